@@ -1,0 +1,1 @@
+#include "NumberMask.h"
