@@ -1,5 +1,7 @@
 #include "Decimal.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -36,8 +38,10 @@ std::int64_t checkedScaleUp(std::int64_t units, int by)
 
 Decimal Decimal::fromDouble(double value, int scale)
 {
-    // Going through the shortest exact text avoids binary artefacts (2.675 stays 2.675).
-    const auto parsed = parse(QString::number(value, 'f', 15));
+    // The shortest text that reads back as the same double is the number the user
+    // typed or the database held (2.675 stays 2.675, not 2.67499999...), so rounding it
+    // gives what an accountant rounding by hand gets.
+    const auto parsed = parse(QString::number(value, 'f', QLocale::FloatingPointShortest));
     if (!parsed)
         throw std::invalid_argument("not a finite number");
     return parsed->rescaled(scale);
