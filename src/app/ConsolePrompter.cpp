@@ -1,0 +1,17 @@
+#include "ConsolePrompter.h"
+
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+void ConsolePrompter::inform(const QString& title, const QString& text, core::MessageIcon)
+{
+    QTextStream(stderr) << title << u": "_s << text << u'\n';
+}
+
+core::Answer ConsolePrompter::ask(const QString& title, const QString& text, bool, core::Answer defaultAnswer)
+{
+    QTextStream(stderr) << title << u": "_s << text << u"\n-> "_s
+                        << (defaultAnswer == core::Answer::Yes ? u"Sim"_s : u"Não"_s) << u'\n';
+    return defaultAnswer;
+}

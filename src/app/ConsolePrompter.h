@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Prompter.h"
+
+// The prompter of batch runs: messages go to the error stream exactly as the window
+// would show them; questions take their default answer (batch options decide the
+// questions that matter before the run starts).
+class ConsolePrompter : public core::Prompter {
+public:
+    void inform(const QString& title, const QString& text, core::MessageIcon icon) override;
+    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer defaultAnswer) override;
+};
