@@ -4,7 +4,7 @@
 
 namespace core {
 
-enum class MessageIcon { Information, Warning, Error, Question };
+enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class Answer { Yes, No, Cancel };
 
 // Every message box and question of the program goes through this interface, so the

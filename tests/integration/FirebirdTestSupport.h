@@ -20,15 +20,20 @@ public:
         QString title;
         QString text;
         core::MessageIcon icon;
+        core::Answer defaultAnswer = core::Answer::Yes;  // of a question
     };
     void inform(const QString& title, const QString& text, core::MessageIcon icon) override
     {
         shown.push_back({title, text, icon});
     }
-    core::Answer ask(const QString& title, const QString& text, bool, core::Answer) override
+    core::Answer ask(const QString& title, const QString& text, bool, core::Answer defaultAnswer) override
     {
-        shown.push_back({title, text, core::MessageIcon::Question});
-        return answer;
+        shown.push_back({title, text, core::MessageIcon::Question, defaultAnswer});
+        if (answers.empty())
+            return answer;
+        const core::Answer next = answers.front();
+        answers.erase(answers.begin());
+        return next;
     }
     QStringList texts() const
     {
@@ -39,6 +44,7 @@ public:
     }
 
     std::vector<Shown> shown;
+    std::vector<core::Answer> answers;  // answered in order, then `answer`
     core::Answer answer = core::Answer::Yes;
 };
 

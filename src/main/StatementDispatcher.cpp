@@ -1,0 +1,95 @@
+#include "StatementDispatcher.h"
+
+#include "core/Error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace veror {
+
+QString StatementDispatcher::answerText(bool yes)
+{
+    return yes ? u"Sim"_s : u"Não"_s;
+}
+
+void StatementDispatcher::click(const CatalogueEntry& entry)
+{
+    switch (entry.action) {
+    case BoxAction::NoAction:
+        return;
+    case BoxAction::Message:
+        m_prompter.inform(entry.message->title, entry.message->text, entry.message->icon);
+        return;
+    case BoxAction::TypedValues:
+        if (monthChosen(entry))
+            chooseTypedValues();
+        return;
+    case BoxAction::Statement:
+        break;
+    }
+    if (!monthChosen(entry) || !annualConfirmed(entry, *m_host.month()))
+        return;
+    const int year = m_host.year();
+    if (entry.typedValues == TypedValuesQuestion::Annex24)
+        m_host.typedValues(u"24"_s, askTypedValuesEdit());
+    if (const auto& codes = entry.observation.at(year); codes && !m_host.PEDE_OBSERVACAO(*codes))
+        return;
+    if (entry.typedValues == TypedValuesQuestion::Annex06From2009 && year > 2008)
+        m_host.typedValues(u"06"_s, askTypedValuesEdit());
+    runStatement(entry, year);
+}
+
+bool StatementDispatcher::monthChosen(const CatalogueEntry& entry)
+{
+    if (entry.monthCheck == MonthCheck::None || m_host.month())
+        return true;
+    m_prompter.inform(u"Atenção"_s, u"Escolha o Mês Referente !"_s, core::MessageIcon::Information);
+    if (entry.monthCheck == MonthCheck::OpenList)
+        m_host.openMonthList();
+    return false;
+}
+
+bool StatementDispatcher::annualConfirmed(const CatalogueEntry& entry, int month)
+{
+    if (entry.annual == AnnualQuestion::None || month == 12)
+        return true;
+    if (entry.annual == AnnualQuestion::HealthEducation)
+        return m_prompter.ask(u"Atenção"_s, u"Esse relatório é anual. Deseja calcular mesmo assim?"_s, false,
+                              core::Answer::No)
+               == core::Answer::Yes;
+    const core::Answer defaultAnswer =
+        entry.annual == AnnualQuestion::GeneralDefaultYes ? core::Answer::Yes : core::Answer::No;
+    return m_prompter.ask(u"ATENÇÃO"_s, u"Este Relatório é Anual, Deseja Gera-lo Mesmo Assim?"_s, false,
+                          defaultAnswer)
+           == core::Answer::Yes;
+}
+
+bool StatementDispatcher::askTypedValuesEdit()
+{
+    return m_prompter.ask(u"ATENÇÃO"_s, u"Deseja editar as informações?"_s, false, core::Answer::No)
+           == core::Answer::Yes;
+}
+
+void StatementDispatcher::chooseTypedValues()
+{
+    if (const auto annex = m_host.chooseTypedValuesAnnex())
+        m_host.typedValuesIn14(*annex);
+}
+
+void StatementDispatcher::runStatement(const CatalogueEntry& entry, int year)
+{
+    const QString form = entry.form.at(year);
+    if (!m_host.isAvailable(form))
+        throw core::Error(u"O demonstrativo \""_s + entry.caption + u"\" ainda não está disponível."_s);
+    RunContext context = m_host.runContext();
+    if (entry.option == OptionQuestion::ZeroBalances)
+        context.option = answerText(m_prompter.ask(u"CONFIRMAÇÃO"_s, u"Deseja imprimir contas com saldo zerado?"_s,
+                                                   false, core::Answer::Yes)
+                                    == core::Answer::Yes);
+    else if (entry.option == OptionQuestion::Reallocations)
+        context.option = answerText(m_prompter.ask(u"CONFIRMAÇÃO"_s, u"Deseja imprimir os remanejamentos?"_s, false,
+                                                   core::Answer::Yes)
+                                    == core::Answer::Yes);
+    m_host.runStatement(entry, form, context);
+}
+
+}  // namespace veror

@@ -1,0 +1,43 @@
+#include "VinculoFilter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace veror {
+
+QString Vinculo::prefixPattern(const QString& typed)
+{
+    QString pattern;
+    for (const QChar c : typed) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            pattern += u'\\';
+        pattern += c;
+    }
+    return pattern + u'%';
+}
+
+SqlCondition Vinculo::condition(const QString& alias, const QString& firstJoin) const
+{
+    SqlCondition result;
+    const std::pair<QString, QString> terms[] = {{u"VINGRUPO"_s, grupo.trimmed()}, {u"VINCODIGO"_s, codigo.trimmed()}};
+    for (const auto& [column, typed] : terms) {
+        if (typed.isEmpty())
+            continue;
+        const QString parameter = u"FILTRO_"_s + column;
+        result.text += (result.params.empty() ? firstJoin : u" AND "_s) + alias + u'.' + column + u" LIKE :"_s
+                       + parameter + u" ESCAPE '\\'"_s;
+        result.params.emplace_back(parameter, prefixPattern(typed));
+    }
+    return result;
+}
+
+SqlCondition Vinculo::RETORNA_FILTRO(const QString& alias) const
+{
+    return condition(alias, u" WHERE "_s);
+}
+
+SqlCondition Vinculo::DEVOLVE_FILTRO(const QString& alias) const
+{
+    return condition(alias, u" AND "_s);
+}
+
+}  // namespace veror
