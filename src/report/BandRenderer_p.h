@@ -1,0 +1,54 @@
+#pragma once
+
+#include "BoundReport_p.h"
+#include "Page.h"
+
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace report {
+
+// One printed instance of a band, in millimetres from the band's top-left corner.
+struct LaidBand {
+    std::vector<DrawItem> items;
+    std::vector<std::pair<int, Variable>> variables;  // items whose text waits for the page count
+    double height = 0;
+    std::vector<double> breaks;  // where the band may be cut: between lines of a stretching memo
+};
+
+// Lays out one band for one row: runs the hooks, formats the values, wraps memos,
+// grows the band with stretching memos and pushes the elements under a memo down by
+// the memo's growth.
+class BandRenderer {
+public:
+    // `otherRows`: the first row of every pipeline other than the main one.
+    BandRenderer(const BoundReport& report, const std::map<const Pipeline*, std::vector<core::Value>>& otherRows)
+        : m_report(report), m_otherRows(otherRows)
+    {
+    }
+
+    // Null when the band's hook hid it.
+    std::optional<LaidBand> render(const BoundBand& band, const Row& row) const;
+
+private:
+    struct Printed {
+        const BoundElement* bound;
+        QString text;
+        QStringList lines;  // memos
+        double growth = 0;  // stretching memos: extra height beyond the element's own
+    };
+
+    std::optional<Printed> print(const BoundElement& bound, const Row& row) const;
+    const core::Value& sourceValue(const Source& source, const Row& row) const;
+    static double shiftOf(const Element& element, const std::vector<Printed>& printed);
+    static void appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid);
+
+    const BoundReport& m_report;
+    const std::map<const Pipeline*, std::vector<core::Value>>& m_otherRows;
+};
+
+}  // namespace report

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ReportHooks.h"
+#include "ReportLayout.h"
+#include "ValueFormatter.h"
+
+#include <core/Decimal.h>
+#include <core/Value.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace report {
+
+class Pipeline;
+
+// Where an element reads its value: a column of a pipeline.
+struct Source {
+    Pipeline* pipeline = nullptr;
+    int column = -1;
+};
+
+// A calculated total while the rows go by. It adds the amounts exactly as its own
+// mask prints them, restarts when its group (or an outer one) starts again, and asks
+// its line filter, when there is one, whether a row counts.
+struct RunningTotal {
+    TotalFunction function = TotalFunction::Sum;
+    Source source;
+    const ValueFormatter* formatter = nullptr;
+    int resetLevel = -1;  // group level that restarts it; -1 = never (the whole report)
+    const TotalLineFilter* filter = nullptr;
+    core::Decimal sum;
+    std::int64_t count = 0;
+
+    void reset();
+    void add(const Row& row, const core::Value& value);
+    core::Value value() const;
+};
+
+struct BoundElement {
+    const Element* element = nullptr;
+    Source source;
+    std::unique_ptr<ValueFormatter> formatter;
+    const ElementHook* hook = nullptr;
+    int total = -1;  // index into BoundReport::totals
+};
+
+struct BoundBand {
+    const Band* band = nullptr;
+    int groupLevel = -1;
+    const BandHook* hook = nullptr;
+    std::vector<BoundElement> elements;
+};
+
+// A layout with every name resolved: pipelines and columns, group levels, totals,
+// compiled masks and hooks. Built once per run; the layout, pipelines and hook maps
+// must outlive it. Throws LayoutError at the first name that does not resolve.
+class BoundReport {
+public:
+    BoundReport(const ReportLayout& layout, const std::map<QString, Pipeline*>& pipelines,
+                const std::map<QString, ElementHook>& elementHooks, const std::map<QString, BandHook>& bandHooks,
+                const std::map<QString, TotalLineFilter>& totalFilters);
+
+    // Never null: a layout without a main pipeline reads an empty one.
+    Pipeline* mainPipeline() const { return m_main; }
+    const std::vector<int>& groupColumns() const { return m_groupColumns; }
+    const std::vector<Pipeline*>& otherPipelines() const { return m_others; }
+    // The band of that kind (and group level for group bands); null when the layout has none.
+    const BoundBand* band(BandKind kind, int groupLevel = -1) const;
+    std::vector<RunningTotal>& totals() { return m_totals; }
+    const std::vector<RunningTotal>& totals() const { return m_totals; }
+
+private:
+    Pipeline* pipelineNamed(const QString& name, const QString& who) const;
+    int groupLevel(const QString& group, const QString& who) const;
+    BoundElement bindElement(const Element& element, const QString& who);
+    void checkHookTargets(const std::map<QString, ElementHook>& elementHooks,
+                          const std::map<QString, BandHook>& bandHooks,
+                          const std::map<QString, TotalLineFilter>& totalFilters) const;
+
+    const ReportLayout& m_layout;
+    const std::map<QString, Pipeline*>& m_pipelines;
+    const std::map<QString, ElementHook>& m_elementHooks;
+    const std::map<QString, TotalLineFilter>& m_totalFilters;
+    std::unique_ptr<Pipeline> m_noRows;  // stands for the main pipeline of a layout without one
+    Pipeline* m_main = nullptr;
+    std::vector<Pipeline*> m_others;
+    std::vector<int> m_groupColumns;
+    std::vector<BoundBand> m_bands;
+    std::vector<RunningTotal> m_totals;
+};
+
+}  // namespace report

@@ -1,0 +1,90 @@
+#include "PagePainter.h"
+
+#include "TextMeasure.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+namespace report {
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+Qt::Alignment alignmentOf(HAlign align)
+{
+    switch (align) {
+    case HAlign::Left: return Qt::AlignLeft;
+    case HAlign::Center: return Qt::AlignHCenter;
+    case HAlign::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+void drawPicture(QPainter& painter, const QString& source, const QRectF& target)
+{
+    if (source.endsWith(u".svg"_s, Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(source);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, target);
+        return;
+    }
+    const QImage image(source);
+    if (image.isNull())
+        return;
+    const QSizeF fitted = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(target.topLeft(), fitted), image);
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const Page& page)
+{
+    const QPaintDevice* device = painter.device();
+    const double sx = device->logicalDpiX() / MmPerInch;
+    const double sy = device->logicalDpiY() / MmPerInch;
+    const auto toDevice = [&](const QRectF& mm) {
+        return QRectF(mm.left() * sx, mm.top() * sy, mm.width() * sx, mm.height() * sy);
+    };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const DrawItem& item : page.items) {
+        const QRectF rect = toDevice(item.rect);
+        switch (item.kind) {
+        case DrawItem::Kind::Text:
+            painter.setPen(Qt::black);
+            painter.setFont(TextMeasure::qfont(item.font));
+            painter.drawText(rect, alignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+            break;
+        case DrawItem::Kind::Line:
+            painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(rect.topLeft(), rect.bottomRight());
+            break;
+        case DrawItem::Kind::Rectangle:
+            painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.drawRect(rect);
+            break;
+        case DrawItem::Kind::Picture:
+            drawPicture(painter, item.text, rect);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QPageLayout pageLayoutFor(const Page& page)
+{
+    const double shortSide = std::min(page.sizeMm.width(), page.sizeMm.height());
+    const double longSide = std::max(page.sizeMm.width(), page.sizeMm.height());
+    const auto orientation = page.sizeMm.width() > page.sizeMm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return QPageLayout(QPageSize(QSizeF(shortSide, longSide), QPageSize::Millimeter), orientation, QMarginsF());
+}
+
+}  // namespace report

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Page.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace report {
+
+// The texts of laid-out pages with their positions, for tests and diagnostics: what
+// is printed where, without rendering anything.
+struct TextRun {
+    QRectF rect;  // millimetres from the sheet's top-left corner
+    HAlign align = HAlign::Left;
+    QString text;
+};
+
+// Non-empty texts of a page, top to bottom, then left to right.
+std::vector<TextRun> textRuns(const Page& page);
+// One string per printed line: the runs that share a top edge (within 0.5 mm),
+// left to right, joined by " | ".
+QStringList textLines(const Page& page);
+// Every page's lines under a "--- página N ---" heading.
+QString dumpPages(const std::vector<Page>& pages);
+
+}  // namespace report

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace report {
+
+// How long work reports its progress without opening a window: a dialog in the
+// program, nothing in batch, a recording fake in tests. When cancelled() turns true
+// the worker stops by throwing core::Cancelled.
+class Progress {
+public:
+    virtual ~Progress() = default;
+
+    virtual void start(const QString& caption, int steps) = 0;
+    virtual void step(int done) = 0;
+    virtual bool cancelled() const = 0;
+};
+
+}  // namespace report

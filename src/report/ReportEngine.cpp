@@ -1,0 +1,237 @@
+#include "ReportEngine.h"
+
+#include "BandRenderer_p.h"
+#include "BoundReport_p.h"
+#include "GroupBreak.h"
+#include "PageVariables.h"
+#include "Paginator.h"
+#include "ReportError.h"
+
+#include <core/Error.h>
+
+using namespace Qt::StringLiterals;
+
+namespace report {
+
+namespace {
+
+std::vector<core::Value> snapshot(const Pipeline& pipeline)
+{
+    std::vector<core::Value> values;
+    values.reserve(pipeline.fieldCount());
+    for (int i = 0; i < pipeline.fieldCount(); ++i)
+        values.push_back(pipeline.value(i));
+    return values;
+}
+
+// The flow of bands of the whole report in print order, before pagination: title,
+// then per row the group footers and headers the row's keys call for and the detail,
+// then the last footers and the summary.
+class BandFlow {
+public:
+    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer)
+        : m_report(report), m_layout(layout), m_renderer(renderer)
+    {
+    }
+
+    void walk(Progress* progress);
+    std::vector<LaidBand>& bands() { return m_bands; }
+    std::vector<FlowBlock>& blocks() { return m_blocks; }
+
+private:
+    void emit(BandKind kind, int level, const std::vector<core::Value>& values);
+    void openGroups(int fromLevel, const std::vector<core::Value>& values);
+    void closeGroups(int downToLevel, const std::vector<core::Value>& values);
+    std::vector<core::Value> keysOf(const std::vector<core::Value>& values) const;
+
+    BoundReport& m_report;
+    const ReportLayout& m_layout;
+    const BandRenderer& m_renderer;
+    std::vector<LaidBand> m_bands;
+    std::vector<FlowBlock> m_blocks;
+    std::vector<int> m_groupStart;  // per level: index of the group's first block
+    bool m_pendingNewPage = false;
+};
+
+void BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& values)
+{
+    const BoundBand* band = m_report.band(kind, level);
+    if (!band)
+        return;
+    std::optional<LaidBand> laid = m_renderer.render(*band, Row(*m_report.mainPipeline(), values));
+    if (!laid)
+        return;
+    FlowBlock block{laid->height, laid->breaks, m_pendingNewPage, kind == BandKind::GroupHeader ? 2 : 1};
+    m_pendingNewPage = false;
+    m_blocks.push_back(std::move(block));
+    m_bands.push_back(std::move(*laid));
+}
+
+std::vector<core::Value> BandFlow::keysOf(const std::vector<core::Value>& values) const
+{
+    std::vector<core::Value> keys;
+    for (const int column : m_report.groupColumns())
+        keys.push_back(values.at(column));
+    return keys;
+}
+
+void BandFlow::openGroups(int fromLevel, const std::vector<core::Value>& values)
+{
+    for (RunningTotal& total : m_report.totals())
+        if (total.resetLevel >= fromLevel)
+            total.reset();
+    for (int level = fromLevel; level < static_cast<int>(m_layout.groups.size()); ++level) {
+        m_groupStart[level] = static_cast<int>(m_blocks.size());
+        m_pendingNewPage = m_pendingNewPage || m_layout.groups[level].startNewPage;
+        emit(BandKind::GroupHeader, level, values);
+    }
+}
+
+void BandFlow::closeGroups(int downToLevel, const std::vector<core::Value>& values)
+{
+    for (int level = static_cast<int>(m_layout.groups.size()) - 1; level >= downToLevel; --level) {
+        emit(BandKind::GroupFooter, level, values);
+        const int start = m_groupStart[level];
+        if (m_layout.groups[level].keepTogether && start < static_cast<int>(m_blocks.size()))
+            m_blocks[start].keepWith = std::max(m_blocks[start].keepWith, static_cast<int>(m_blocks.size()) - start);
+    }
+}
+
+void BandFlow::walk(Progress* progress)
+{
+    static const std::vector<core::Value> noRow;
+    Pipeline* main = m_report.mainPipeline();
+    m_groupStart.assign(m_layout.groups.size(), 0);
+    emit(BandKind::Title, -1, noRow);
+    main->first();
+    if (main->eof())
+        emit(BandKind::NoData, -1, noRow);
+
+    std::vector<core::Value> previous;
+    int rows = 0;
+    while (!main->eof()) {
+        if (progress && progress->cancelled())
+            throw core::Cancelled();
+        std::vector<core::Value> current = snapshot(*main);
+        const int level = previous.empty() ? 0 : firstChangedLevel(keysOf(previous), keysOf(current));
+        if (level >= 0) {
+            if (!previous.empty())
+                closeGroups(level, previous);
+            openGroups(level, current);
+        }
+        const Row row(*main, current);
+        for (RunningTotal& total : m_report.totals())
+            total.add(row, total.source.pipeline == main ? current.at(total.source.column) : core::Value());
+        emit(BandKind::Detail, -1, current);
+        previous = std::move(current);
+        main->next();
+        if (progress)
+            progress->step(++rows);
+    }
+    if (!previous.empty())
+        closeGroups(0, previous);
+    emit(BandKind::Summary, -1, previous);
+}
+
+// Copies the slice [from, to) of a laid band onto a page at (left, top). A shape that
+// crosses the cut is clipped to it.
+void place(const LaidBand& band, double from, double to, QPointF origin, Page& page,
+           std::vector<std::pair<int, Variable>>& variables)
+{
+    const bool first = from == 0, last = to >= band.height;
+    for (int i = 0; i < static_cast<int>(band.items.size()); ++i) {
+        DrawItem item = band.items[i];
+        const double top = item.rect.top();
+        if ((!first && top < from - 1e-6) || (!last && top >= to - 1e-6))
+            continue;
+        if (!last && item.kind != DrawItem::Kind::Text && item.rect.bottom() > to)
+            item.rect.setBottom(to);
+        item.rect.translate(origin.x(), origin.y() - from);
+        for (const auto& [index, variable] : band.variables)
+            if (index == i)
+                variables.emplace_back(static_cast<int>(page.items.size()), variable);
+        page.items.push_back(std::move(item));
+    }
+}
+
+}  // namespace
+
+ReportEngine::ReportEngine(ReportLayout layout) : m_layout(std::move(layout)) {}
+
+void ReportEngine::addPipeline(Pipeline& pipeline)
+{
+    m_pipelines[pipeline.name()] = &pipeline;
+}
+
+void ReportEngine::onBeforePrint(const QString& elementName, ElementHook hook)
+{
+    m_elementHooks[elementName] = std::move(hook);
+}
+
+void ReportEngine::onBeforeBand(const QString& bandName, BandHook hook)
+{
+    m_bandHooks[bandName] = std::move(hook);
+}
+
+void ReportEngine::onTotalLine(const QString& totalName, TotalLineFilter filter)
+{
+    m_totalFilters[totalName] = std::move(filter);
+}
+
+std::vector<Page> ReportEngine::run(Progress* progress)
+{
+    BoundReport bound(m_layout, m_pipelines, m_elementHooks, m_bandHooks, m_totalFilters);
+    std::map<const Pipeline*, std::vector<core::Value>> otherRows;
+    for (Pipeline* other : bound.otherPipelines()) {
+        other->first();
+        otherRows[other] = other->eof() ? std::vector<core::Value>() : snapshot(*other);
+    }
+    const BandRenderer renderer(bound, otherRows);
+    if (progress)
+        progress->start(u"Gerando o relatório"_s, 0);
+
+    // Page header and footer are laid out once, with the first row.
+    Pipeline* main = bound.mainPipeline();
+    std::vector<core::Value> firstRow;
+    main->first();
+    if (!main->eof())
+        firstRow = snapshot(*main);
+    const auto fixedBand = [&](BandKind kind) {
+        const BoundBand* band = bound.band(kind);
+        std::optional<LaidBand> laid;
+        if (band)
+            laid = renderer.render(*band, Row(*main, firstRow));
+        return laid.value_or(LaidBand());
+    };
+    const LaidBand header = fixedBand(BandKind::PageHeader);
+    const LaidBand footer = fixedBand(BandKind::PageFooter);
+
+    BandFlow flow(bound, m_layout, renderer);
+    flow.walk(progress);
+
+    const QSizeF sheet = m_layout.page.sizeMm();
+    const Margins& margins = m_layout.page.margins;
+    const double bodyTop = margins.top + header.height;
+    const double bodyHeight = sheet.height() - margins.bottom - footer.height - bodyTop;
+    if (bodyHeight <= 0)
+        throw LayoutError(u"O cabeçalho e o rodapé da página não deixam espaço para o corpo do relatório"_s);
+
+    const std::vector<Placement> placements = Paginator(bodyHeight).paginate(flow.blocks());
+    const int pageCount = Paginator::pageCount(placements);
+    std::vector<Page> pages(pageCount, Page{sheet, {}});
+    std::vector<std::vector<std::pair<int, Variable>>> variables(pageCount);
+    for (int p = 0; p < pageCount; ++p) {
+        place(header, 0, header.height, {margins.left, margins.top}, pages[p], variables[p]);
+        place(footer, 0, footer.height, {margins.left, sheet.height() - margins.bottom - footer.height}, pages[p],
+              variables[p]);
+    }
+    for (const Placement& at : placements)
+        place(flow.bands()[at.block], at.from, at.to, {margins.left, bodyTop + at.top}, pages[at.page],
+              variables[at.page]);
+    for (int p = 0; p < pageCount; ++p)
+        for (const auto& [index, variable] : variables[p])
+            pages[p].items[index].text = variableText(variable, p + 1, pageCount, m_printDate);
+    return pages;
+}
+
+}  // namespace report

@@ -1,0 +1,111 @@
+#include "TextMeasure.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace report {
+
+namespace {
+
+constexpr double ReferenceDpi = 1200.0;
+constexpr double MmPerInch = 25.4;
+
+void ensureLiberationSans()
+{
+    static const bool loaded = [] {
+        if (QFontDatabase::families().contains(u"Liberation Sans"_s))
+            return true;
+        const QDir folder(u"/usr/share/fonts/truetype/liberation2"_s);
+        for (const QString& file : folder.entryList({u"LiberationSans-*.ttf"_s}))
+            QFontDatabase::addApplicationFont(folder.filePath(file));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+const QPaintDevice& referenceDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(ReferenceDpi / MmPerInch * 1000.0);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QFontMetricsF metrics(const Font& font)
+{
+    return QFontMetricsF(TextMeasure::qfont(font), &referenceDevice());
+}
+
+double toMm(double referencePixels)
+{
+    return referencePixels / ReferenceDpi * MmPerInch;
+}
+
+void wrapParagraph(const QFontMetricsF& fm, const QString& paragraph, double limit, QStringList& lines)
+{
+    QString line;
+    for (const QString& word : paragraph.split(u' ')) {
+        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+        if (fm.horizontalAdvance(candidate) <= limit) {
+            line = candidate;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        while (line.size() > 1 && fm.horizontalAdvance(line) > limit) {
+            qsizetype fit = line.size() - 1;
+            while (fit > 1 && fm.horizontalAdvance(line.left(fit)) > limit)
+                --fit;
+            lines << line.left(fit);
+            line = line.mid(fit);
+        }
+    }
+    lines << line;
+}
+
+}  // namespace
+
+QFont TextMeasure::qfont(const Font& font)
+{
+    ensureLiberationSans();
+    QFont result(font.family);
+    result.setPointSizeF(font.pointSize);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    result.setKerning(false);
+    return result;
+}
+
+double TextMeasure::widthMm(const Font& font, const QString& text)
+{
+    return toMm(metrics(font).horizontalAdvance(text));
+}
+
+double TextMeasure::lineHeightMm(const Font& font)
+{
+    return toMm(metrics(font).height());
+}
+
+QStringList TextMeasure::wrap(const Font& font, const QString& text, double widthMm)
+{
+    static const QRegularExpression lineBreak(u"\r\n|\n|\r"_s);
+    const QFontMetricsF fm = metrics(font);
+    const double limit = widthMm / MmPerInch * ReferenceDpi;
+    QStringList lines;
+    for (const QString& paragraph : text.split(lineBreak))
+        wrapParagraph(fm, paragraph, limit, lines);
+    return lines;
+}
+
+}  // namespace report

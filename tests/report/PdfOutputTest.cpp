@@ -1,0 +1,158 @@
+#include "LayoutBuilders.h"
+
+#include <report/DatasetPipeline.h>
+#include <report/LayoutFile.h>
+#include <report/PageTextDump.h>
+#include <report/PdfExporter.h>
+#include <report/PrinterOutput.h>
+#include <report/RecordPipeline.h>
+#include <report/ReportEngine.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace report;
+using namespace report::test;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext -layout spreads columns with runs of blanks; one blank is enough to compare.
+QStringList pdfPages(const QString& pdf)
+{
+    QStringList pages = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
+    for (QString& page : pages) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n'))
+            if (const QString simple = line.simplified(); !simple.isEmpty())
+                lines << simple;
+        page = lines.join(u'\n');
+    }
+    while (!pages.isEmpty() && pages.back().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The trial balance: three classes of 25 accounts each, with amounts that make the
+// class totals easy to check by hand.
+core::Dataset trialBalance()
+{
+    std::vector<core::FieldDef> fields{text(u"ORDEM"_s), text(u"balco"_s), text(u"Nome_Conta"_s)};
+    for (const char16_t* name : {u"DevAnt", u"CreAnt", u"DevMov", u"CreMov", u"DevSal", u"CreSal"})
+        fields.push_back(money(QString::fromUtf16(name)));
+    core::Dataset data(u"balancete"_s, fields);
+    for (int c = 1; c <= 3; ++c) {
+        for (int i = 1; i <= 25; ++i) {
+            const core::Decimal previous = cents(1000 * c + i), movement = cents(150 * i);
+            data.appendRow();
+            data.setValue(0, QString::number(c));
+            data.setValue(1, u"%1.1.1.%2"_s.arg(c).arg(i, 2, 10, QChar(u'0')));
+            data.setValue(2, u"Conta %1.%2"_s.arg(c).arg(i));
+            data.setValue(3, previous);
+            data.setValue(4, cents(0));
+            data.setValue(5, movement);
+            data.setValue(6, cents(0));
+            data.setValue(7, previous + movement);
+            data.setValue(8, cents(0));
+        }
+    }
+    return data;
+}
+
+std::vector<Page> trialBalancePages(core::Dataset& data)
+{
+    DatasetPipeline pipeline(u"balancete"_s, data);
+    RecordPipeline observation = RecordPipeline::observation(u"Saldos conferidos com o razão analítico."_s);
+    ReportEngine engine(LayoutFile::load(u":/layouts/anexo01.json"_s));
+    engine.addPipeline(pipeline);
+    engine.addPipeline(observation);
+    const std::pair<QString, QString> captions[] = {
+        {u"P"_s, u"PREFEITURA MUNICIPAL DE EXEMPLO"_s}, {u"PMES"_s, u"Março/2016"_s},
+        {u"cidade"_s, u"MARUVA, 31 de março de 2016"_s},
+        {u"nome1"_s, u"FULANO DE TAL"_s},   {u"cargo1"_s, u"Prefeito Municipal"_s},
+        {u"nome2"_s, u"BELTRANO DA SILVA"_s}, {u"cargo2"_s, u"Contador CRC 1234"_s},
+    };
+    for (const auto& [name, caption] : captions)
+        engine.onBeforePrint(name, [caption](ElementPrint& e) { e.text = caption; });
+    // No expense-ordering officer configured: his rule stays hidden.
+    engine.onBeforePrint(u"pplbLinhaOrdenador"_s, [](ElementPrint& e) { e.visible = false; });
+    return engine.run();
+}
+
+TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
+{
+    core::Dataset data = trialBalance();
+    const std::vector<Page> pages = trialBalancePages(data);
+    ASSERT_EQ(pages.size(), 2u);
+    // Kept beside the test binary so the pages can be looked at (pdftoppm -png).
+    const QString pdf = QDir::current().filePath(u"balancete-amostra.pdf"_s);
+    PdfExporter::write(pages, pdf, u"Anexo 01"_s);
+
+    const QStringList text = pdfPages(pdf);
+    ASSERT_EQ(text.size(), 2);
+    const QStringList first = text[0].split(u'\n');
+    EXPECT_EQ(first.mid(0, 8), (QStringList{
+        u"ANEXO TC-01"_s,
+        u"ESTADO DE MARUVA Página 1 de 2"_s,
+        u"TRIBUNAL DE CONTAS"_s,
+        u"PREFEITURA MUNICIPAL DE EXEMPLO Março/2016"_s,
+        u"BALANCETE"_s,  // pdftotext does not count the narrow blanks of "B A L A N C E T E"
+        u"Contas Saldos Anteriores Movimento Saldos Atuais"_s,
+        u"Código Nome da Conta Devedores Credores Débito Crédito Devedores Credores"_s,
+        u"1.1.1.01 Conta 1.1 10,01 1,50 11,51"_s}));
+    // Class 1: 25 accounts of 10,00 + i cents before, 1,50 × i in the month.
+    EXPECT_TRUE(first.contains(u"TOTAL DO SISTEMA 253,25 0,00 487,50 0,00 740,75 0,00"_s)) << text[0].toStdString();
+    EXPECT_TRUE(first.contains(u"TOTAL DO SISTEMA 503,25 0,00 487,50 0,00 990,75 0,00"_s));
+
+    const QStringList second = text[1].split(u'\n');
+    EXPECT_TRUE(second[1].endsWith(u"Página 2 de 2"_s)) << text[1].toStdString();
+    EXPECT_TRUE(second.contains(u"TOTAL DO SISTEMA 753,25 0,00 487,50 0,00 1.240,75 0,00"_s));
+    EXPECT_EQ(second.mid(second.size() - 5), (QStringList{
+        u"MARUVA, 31 de março de 2016"_s,
+        u"__________________________________ __________________________________"_s,
+        u"BELTRANO DA SILVA FULANO DE TAL"_s,
+        u"Contador CRC 1234 Prefeito Municipal"_s,
+        u"Saldos conferidos com o razão analítico."_s}));
+
+    // Every font is embedded, so the court sees what was printed.
+    const QStringList fonts = run(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        EXPECT_TRUE(font.startsWith(u"LiberationSans"_s) || font.contains(u"+LiberationSans"_s)) << font.toStdString();
+        EXPECT_TRUE(font.contains(QRegularExpression(u"Identity-H\\s+yes\\b"_s))) << font.toStdString();
+    }
+}
+
+TEST(PdfOutput, PrinterMakesTheCopiesAsked)
+{
+    core::Dataset data = trialBalance();
+    const std::vector<Page> pages = trialBalancePages(data);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"copias.pdf"_s);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printPages(printer, pages, 3);
+    const QString info = run(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+6\\n"_s))) << info.toStdString();
+    // The copies are collated: the report, then the report again.
+    const QStringList text = pdfPages(pdf);
+    ASSERT_EQ(text.size(), 6);
+    EXPECT_TRUE(text[2].contains(u"Página 1 de 2"_s));
+    EXPECT_TRUE(text[5].contains(u"Página 2 de 2"_s));
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "LayoutBuilders.h"
+
+#include <report/DatasetPipeline.h>
+#include <report/PageTextDump.h>
+#include <report/RecordPipeline.h>
+#include <report/ReportEngine.h>
+#include <report/ReportError.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace report;
+using namespace report::test;
+using testing::ElementsAre;
+
+namespace {
+
+const QString Money = u"#,0.00;-#,0.00"_s;
+
+// A ledger by class: page header with "page N of M", a group per CLASSE with its
+// total, one line per account, a grand total and the observation memo.
+ReportLayout ledgerLayout()
+{
+    ReportLayout layout;
+    layout.page.margins = {10, 10, 10, 10};
+    layout.pipeline = u"contas"_s;
+    layout.groups = {{u"classe"_s, u"CLASSE"_s, false, false}};
+
+    Element value = field(u"valor"_s, 60, 30, u"VALOR"_s, Money, HAlign::Right);
+    value.blankWhenZero = true;
+    Element obs = memo(u"obs"_s, 0, 5, 120, 4, true);
+    obs.pipeline = u"Pipeline_obs"_s;
+    obs.field = u"OBS"_s;
+
+    layout.bands = {
+        band(BandKind::PageHeader, u"cabecalho"_s, 10,
+             {label(u"titulo"_s, 0, 0, 100, u"RELATÓRIO DE TESTE"_s),
+              variable(u"pagina"_s, 150, 45, Variable::PageNOfM)}),
+        band(BandKind::GroupHeader, u"cabecalhoClasse"_s, 5,
+             {label(u"rotuloClasse"_s, 0, 0, 20, u"Classe"_s), field(u"classe"_s, 20, 20, u"CLASSE"_s)},
+             u"classe"_s),
+        band(BandKind::Detail, u"detalhe"_s, 5, {field(u"conta"_s, 0, 40, u"CONTA"_s), value}),
+        band(BandKind::GroupFooter, u"rodapeClasse"_s, 5,
+             {label(u"rotuloTotal"_s, 0, 0, 50, u"TOTAL DO SISTEMA"_s),
+              total(u"totalClasse"_s, 60, 30, u"VALOR"_s, u"classe"_s)},
+             u"classe"_s),
+        band(BandKind::Summary, u"resumo"_s, 10,
+             {label(u"rotuloGeral"_s, 0, 0, 50, u"TOTAL GERAL"_s), total(u"totalGeral"_s, 60, 30, u"VALOR"_s, {}),
+              obs}),
+    };
+    return layout;
+}
+
+core::Dataset accounts(std::initializer_list<std::vector<core::Value>> rows)
+{
+    return table(u"contas"_s, {text(u"CLASSE"_s), text(u"CONTA"_s), money(u"VALOR"_s)}, rows);
+}
+
+// Runs a layout over the accounts and an observation text.
+struct LedgerRun {
+    core::Dataset data;
+    DatasetPipeline pipeline{u"contas"_s, data};
+    RecordPipeline observation;
+    ReportEngine engine;
+
+    LedgerRun(ReportLayout layout, core::Dataset rows, std::optional<QString> obs = std::nullopt)
+        : data(std::move(rows)), observation(RecordPipeline::observation(obs)), engine(std::move(layout))
+    {
+        engine.addPipeline(pipeline);
+        engine.addPipeline(observation);
+    }
+    std::vector<Page> pages() { return engine.run(); }
+};
+
+core::Dataset manyAccounts(int count, const QString& classe = u"1"_s)
+{
+    core::Dataset data = accounts({});
+    for (int i = 1; i <= count; ++i) {
+        data.appendRow();
+        data.setValue(0, classe);
+        data.setValue(1, u"%1.%2"_s.arg(classe).arg(i));
+        data.setValue(2, cents(100));
+    }
+    return data;
+}
+
+TEST(ReportEngine, GroupTotalsRestartPerGroupAndBlankZeroLines)
+{
+    LedgerRun run(ledgerLayout(), accounts({{u"1"_s, u"1.1"_s, cents(10010)},
+                                      {u"1"_s, u"1.2"_s, cents(0)},
+                                      {u"2"_s, u"2.1"_s, cents(-5000)}}));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(textLines(pages[0]), ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s,
+                                                 u"Classe | 1"_s,
+                                                 u"1.1 | 100,10"_s,
+                                                 u"1.2"_s,  // zero left blank
+                                                 u"TOTAL DO SISTEMA | 100,10"_s,
+                                                 u"Classe | 2"_s,
+                                                 u"2.1 | -50,00"_s,
+                                                 u"TOTAL DO SISTEMA | -50,00"_s,
+                                                 u"TOTAL GERAL | 50,10"_s));
+}
+
+TEST(ReportEngine, TotalAddsTheRoundedAmountsItPrints)
+{
+    core::Dataset data(u"contas"_s, {text(u"CLASSE"_s), text(u"CONTA"_s), {u"VALOR"_s, core::FieldType::Decimal, 0, 4}});
+    for (const char16_t* account : {u"1.1", u"1.2", u"1.3"}) {
+        data.appendRow();
+        data.setValue(0, u"1"_s);
+        data.setValue(1, QString::fromUtf16(account));
+        data.setValue(2, core::Decimal(3333, 4));
+    }
+    LedgerRun run(ledgerLayout(), std::move(data));
+    const QStringList lines = textLines(run.pages()[0]);
+    // Three lines of 0,33 add up to 0,99 on paper, not to 1,00 (0,9999 rounded).
+    EXPECT_EQ(lines.mid(2, 4), (QStringList{u"1.1 | 0,33"_s, u"1.2 | 0,33"_s, u"1.3 | 0,33"_s,
+                                            u"TOTAL DO SISTEMA | 0,99"_s}));
+}
+
+TEST(ReportEngine, TotalLineHookLeavesLinesOut)
+{
+    LedgerRun run(ledgerLayout(), accounts({{u"1"_s, u"1"_s, cents(300)},
+                                      {u"1"_s, u"1.1"_s, cents(100)},
+                                      {u"1"_s, u"1.2"_s, cents(200)}}));
+    // Like a class total that adds only the class's own line, not its sub-accounts.
+    run.engine.onTotalLine(u"totalClasse"_s, [](const Row& row) { return !row.value(u"CONTA").toString().contains(u'.'); });
+    const QStringList lines = textLines(run.pages()[0]);
+    EXPECT_TRUE(lines.contains(u"TOTAL DO SISTEMA | 3,00"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 6,00"_s)) << lines.join(u'\n').toStdString();
+}
+
+TEST(ReportEngine, PageNOfMOnEveryPage)
+{
+    LedgerRun run(ledgerLayout(), manyAccounts(100));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 3u);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(textLines(pages[p]).front(), u"RELATÓRIO DE TESTE | Página %1 de 3"_s.arg(p + 1));
+    // The variable is right-aligned in its box at the right of the header.
+    const TextRun pageRun = textRuns(pages[2])[1];
+    EXPECT_EQ(pageRun.align, HAlign::Right);
+    EXPECT_DOUBLE_EQ(pageRun.rect.right(), 10 + 150 + 45);
+}
+
+TEST(ReportEngine, MemoGrowsAcrossPageBreak)
+{
+    QStringList text;
+    for (int i = 1; i <= 60; ++i)
+        text << u"Observação linha %1"_s.arg(i);
+    // 40 details fill most of the first page; the observation cannot fit the rest.
+    LedgerRun run(ledgerLayout(), manyAccounts(40), text.join(u'\n'));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 2u);
+    const QStringList first = textLines(pages[0]);
+    const QStringList second = textLines(pages[1]);
+    const auto position = [](const QStringList& lines, const QString& line) { return lines.indexOf(line); };
+    ASSERT_GE(position(first, u"Observação linha 1"_s), 0);
+    const QString lastOnFirst = first.back();
+    ASSERT_TRUE(lastOnFirst.startsWith(u"Observação linha "_s));
+    const int split = lastOnFirst.mid(17).toInt();
+    EXPECT_GT(split, 1);
+    EXPECT_LT(split, 60);
+    // The next page goes on with the next line, right under the page header.
+    EXPECT_EQ(second[1], u"Observação linha %1"_s.arg(split + 1));
+    EXPECT_EQ(second.back(), u"Observação linha 60"_s);
+    EXPECT_NEAR(textRuns(pages[1])[2].rect.top(), 10 + 10, 1e-9);
+}
+
+TEST(ReportEngine, FixedMemoClipsItsText)
+{
+    ReportLayout layout = ledgerLayout();
+    Element& obs = layout.bands.back().elements.back();
+    obs.stretch = false;
+    obs.height = 9;  // room for two lines of 8 pt
+    LedgerRun run(std::move(layout), accounts({}), u"um\ndois\ntrês\nquatro"_s);
+    const QStringList lines = textLines(run.pages()[0]);
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{u"um"_s, u"dois"_s}));
+}
+
+struct KeepTogetherCase {
+    const char* name;
+    bool keepTogether;
+    QString expected;
+};
+
+class KeepTogetherTest : public testing::TestWithParam<KeepTogetherCase> {};
+
+TEST_P(KeepTogetherTest, SecondGroupStartsWhereExpected)
+{
+    ReportLayout layout = ledgerLayout();
+    layout.groups[0].keepTogether = GetParam().keepTogether;
+    // Class 1 takes 210 mm of the 249,4 mm body; class 2 needs 60 mm.
+    core::Dataset data = manyAccounts(40);
+    core::Dataset second = manyAccounts(10, u"2"_s);
+    for (second.first(); !second.eof(); second.next()) {
+        data.appendRow();
+        for (int f = 0; f < 3; ++f)
+            data.setValue(f, second.value(f));
+    }
+    LedgerRun run(std::move(layout), std::move(data));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(textLines(pages[1])[1], GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeepTogetherTest,
+                         testing::Values(
+                             // The whole class 2 moves: page 2 begins with its header.
+                             KeepTogetherCase{"kept_together", true, u"Classe | 2"_s},
+                             // Without it the class starts at the foot of page 1 and flows.
+                             KeepTogetherCase{"flowing", false, u"2.7 | 1,00"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportEngine, EmptyPipelinePrintsHeaderNoDataAndZeroTotals)
+{
+    ReportLayout layout = ledgerLayout();
+    layout.bands.push_back(band(BandKind::NoData, u"semDados"_s, 5,
+                                {label(u"aviso"_s, 0, 0, 100, u"Não há dados para o período"_s)}));
+    LedgerRun run(std::move(layout), accounts({}));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(textLines(pages[0]), ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s,
+                                                 u"Não há dados para o período"_s,
+                                                 u"TOTAL GERAL | 0,00"_s));
+}
+
+TEST(ReportEngine, HooksSetTextValueAndVisibility)
+{
+    LedgerRun run(ledgerLayout(), accounts({{u"1"_s, u"1.1"_s, cents(100)}, {u"2"_s, u"2.1"_s, cents(200)}}));
+    // Like the commitment column: a text composed from other fields of the row.
+    run.engine.onBeforePrint(u"conta"_s, [](ElementPrint& e) { e.text = u"Conta "_s + e.row.value(u"CONTA").toString(); });
+    run.engine.onBeforePrint(u"totalGeral"_s, [](ElementPrint& e) { e.value = core::Decimal(12345, 2); });
+    run.engine.onBeforeBand(u"rodapeClasse"_s,
+                            [](BandPrint& b) { b.visible = b.row.value(u"CLASSE").toString() != u"1"_s; });
+    run.engine.onBeforePrint(u"titulo"_s, [](ElementPrint& e) { e.visible = false; });
+    EXPECT_THAT(textLines(run.pages()[0]), ElementsAre(u"Página 1 de 1"_s,
+                                                       u"Classe | 1"_s,
+                                                       u"Conta 1.1 | 1,00"_s,
+                                                       u"Classe | 2"_s,
+                                                       u"Conta 2.1 | 2,00"_s,
+                                                       u"TOTAL DO SISTEMA | 2,00"_s,
+                                                       u"TOTAL GERAL | 123,45"_s));
+}
+
+TEST(ReportEngine, ObservationPrintsInTheSummary)
+{
+    LedgerRun run(ledgerLayout(), accounts({}), u"Valores sujeitos a revisão."_s);
+    EXPECT_EQ(textLines(run.pages()[0]).back(), u"Valores sujeitos a revisão."_s);
+}
+
+struct BindingCase {
+    const char* name;
+    std::function<void(ReportLayout&)> changeLayout;
+    std::function<void(ReportEngine&)> changeEngine;
+    QString message;
+};
+
+void same(ReportLayout&) {}
+void none(ReportEngine&) {}
+
+class BindingTest : public testing::TestWithParam<BindingCase> {};
+
+TEST_P(BindingTest, FailsBeforePrintingNamingTheElement)
+{
+    ReportLayout layout = ledgerLayout();
+    GetParam().changeLayout(layout);
+    LedgerRun run(layout, accounts({{u"1"_s, u"1.1"_s, cents(100)}}));
+    GetParam().changeEngine(run.engine);
+    try {
+        run.pages();
+        FAIL() << "no error";
+    } catch (const LayoutError& error) {
+        EXPECT_EQ(error.message(), GetParam().message);
+    }
+}
+
+Element& elementNamed(ReportLayout& layout, const QString& name)
+{
+    for (Band& b : layout.bands)
+        for (Element& e : b.elements)
+            if (e.name == name)
+                return e;
+    throw std::logic_error("no element");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BindingTest,
+    testing::Values(
+        BindingCase{"unknown_field", [](ReportLayout& l) { elementNamed(l, u"valor"_s).field = u"VALORX"_s; }, none,
+                    u"Elemento 'valor': o campo 'VALORX' não existe em 'contas'"_s},
+        BindingCase{"unknown_pipeline",
+                    [](ReportLayout& l) { elementNamed(l, u"obs"_s).pipeline = u"Pipeline_x"_s; }, none,
+                    u"Elemento 'obs': a pipeline 'Pipeline_x' não foi fornecida"_s},
+        BindingCase{"unknown_total_group",
+                    [](ReportLayout& l) { elementNamed(l, u"totalClasse"_s).over = u"orgao"_s; }, none,
+                    u"Elemento 'totalClasse': o grupo 'orgao' não existe"_s},
+        BindingCase{"unknown_group_field", [](ReportLayout& l) { l.groups[0].field = u"ORDEM"_s; }, none,
+                    u"Grupo 'classe': o campo 'ORDEM' não existe em 'contas'"_s},
+        BindingCase{"hook_on_missing_element",
+                    same, [](ReportEngine& e) { e.onBeforePrint(u"nome1"_s, [](ElementPrint&) {}); },
+                    u"Evento para o elemento 'nome1': não existe no layout"_s},
+        BindingCase{"filter_on_a_label",
+                    same, [](ReportEngine& e) { e.onTotalLine(u"titulo"_s, [](const Row&) { return true; }); },
+                    u"Evento para o total 'titulo': não existe no layout"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
