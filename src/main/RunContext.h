@@ -22,6 +22,8 @@ struct RunContext {
     // The answer to the statement's own question, "Sim" or "Não": `ImpZeradas` of
     // Anexo 02, `ImpRemanejamento` of Anexo 18; empty for the others.
     QString option;
+    // The observation printed under the statement, as the user left it in the dialog.
+    QString observation;
 };
 
 }  // namespace veror

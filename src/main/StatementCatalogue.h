@@ -68,6 +68,14 @@ struct Message {
     core::MessageIcon icon;
 };
 
+// The context menu of a box whose layout the user may redesign: the statement whose
+// layout it edits and the template file it writes or deletes. A menu shared by two boxes
+// edits the first box's statement in both.
+struct LayoutMenu {
+    ByYear<QString> form;
+    ByYear<QString> file;
+};
+
 // One statement box of the main window, with everything a click needs.
 struct CatalogueEntry {
     QString box;      // "CheckBox1"
@@ -84,6 +92,7 @@ struct CatalogueEntry {
     OptionQuestion option = OptionQuestion::None;
     bool modal = false;  // shown modally with buttons of its own (old Anexo 09 forms)
     std::optional<Message> message;
+    std::optional<LayoutMenu> layoutMenu;
 };
 
 // Every box of every notebook page, in page order; the window and the command line

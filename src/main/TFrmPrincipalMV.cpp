@@ -1,0 +1,465 @@
+#include "TFrmPrincipalMV.h"
+
+#include "TFRMOBS.h"
+#include "TFrmPesquisaVinculo.h"
+#include "TfrmConfig.h"
+#include "OutputSettings.h"
+
+#include "core/AppException.h"
+#include "core/DataModule.h"
+#include "core/DateText.h"
+#include "core/Folders.h"
+#include "core/Funcoes.h"
+#include "core/fb/Query.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace veror {
+namespace {
+
+const QString Unapportioned =
+    u"Existem %1 ordens de pagamento sem rateio!\nÉ EXTREMAMENTE aconselhável a realização da rotina de rateio antes\n"
+    u"de emitir relatórios que contenham os valores pagos de empenhos!\n\nDeseja continuar sem realizar o rateio, "
+    u"sabendo dos riscos dos relatórios\napresentarem valores errados?\nCaso não, acesse o menu:\nConta Corrente > "
+    u"Ordem de Pagamento > Efetuar Rateio dos Cheques\np/ os Empenhos, no Módulo Contas, efetue o rateio e volte a "
+    u"acessar o VER-OR!"_s;
+
+const QString NotAvailableYet = u"Demonstrativo ainda não disponível nesta versão."_s;
+
+constexpr Page AllPages[] = {Page::LC101, Page::Emenda29, Page::Ensino, Page::In14Saude, Page::In14Ensino,
+                             Page::Gerenciais};
+
+// The first row a prefix LIKE finds; the typed text is a parameter.
+std::optional<QString> firstMatch(fb::Connection& connection, const QString& sql,
+                                  const std::vector<std::pair<QString, QString>>& prefixes, const QString& field)
+{
+    fb::Query query(connection, sql);
+    for (const auto& [name, typed] : prefixes)
+        query.bind(name, Vinculo::prefixPattern(typed));
+    query.execute();
+    std::optional<QString> found;
+    if (query.next())
+        found = query.value(field).toString();
+    while (query.next()) {
+    }
+    return found;
+}
+
+}  // namespace
+
+TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services)), m_instruction(new QComboBox), m_month(new QComboBox),
+      m_group(new QLineEdit), m_code(new QLineEdit), m_groupName(new QLabel), m_codeName(new QLabel),
+      m_book(new QStackedWidget), m_clock(new QTimer(this))
+{
+    QString caption = u"VER-OR - Versão "_s + core::VERSAO_EXE(QString());
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    if (executable.exists())
+        caption += u" - Atualizado dia "_s + executable.lastModified().toString(u"dd/MM/yyyy hh:mm:ss"_s);
+    setWindowTitle(caption);
+
+    m_services.dm.open();
+    if (m_services.installProcedures)
+        m_services.installProcedures();
+    m_client = ClientRecord::read(m_services.dm.Conexao());
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildTop());
+    for (const Page page : AllPages)
+        m_book->addWidget(buildPage(page));
+    layout->addWidget(m_book, 1);
+    setCentralWidget(central);
+    buildStatusBar(userName);
+    m_status[0]->setText(u"Exercício: "_s + m_client.MEXER);
+
+    connect(m_clock, &QTimer::timeout, this, &TFrmPrincipalMV::tick);
+    m_clock->start(1000);
+    tick();
+}
+
+QWidget* TFrmPrincipalMV::buildTop()
+{
+    auto* top = new QWidget;
+    auto* row = new QHBoxLayout(top);
+    auto* title = new QLabel(u"VER-OR"_s);
+    title->setStyleSheet(u"QLabel { font-size: 20pt; font-weight: bold; color: #1f3a5f; }"_s);
+    row->addWidget(title);
+
+    auto* instruction = new QVBoxLayout;
+    instruction->addWidget(new QLabel(u"I.N."_s));
+    instruction->addWidget(m_instruction);
+    m_instruction->setMinimumWidth(300);
+    row->addLayout(instruction);
+
+    auto* month = new QVBoxLayout;
+    month->addWidget(new QLabel(u"Mês Referência:"_s));
+    for (int m = 1; m <= 12; ++m)
+        m_month->addItem(core::ZEROS_ESQUERDA(QString::number(m), 2) + u" - "_s + NomeMes(m));
+    m_month->setCurrentIndex(-1);
+    month->addWidget(m_month);
+    row->addLayout(month);
+
+    auto* vinculo = new QGroupBox(u"Vinc Receita/Despesa"_s);
+    auto* grid = new QHBoxLayout(vinculo);
+    m_group->setMaximumWidth(60);
+    m_code->setMaximumWidth(60);
+    auto* lookup = new QToolButton;
+    lookup->setText(u"..."_s);
+    lookup->setToolTip(u"Consulta tabela de Vinculos"_s);
+    grid->addWidget(m_group);
+    grid->addWidget(m_groupName, 1);
+    grid->addWidget(m_code);
+    grid->addWidget(m_codeName, 1);
+    grid->addWidget(lookup);
+    row->addWidget(vinculo, 1);
+
+    auto* settings = new QPushButton(u"Configurações"_s);
+    settings->setToolTip(u"Configurações"_s);
+    auto* exit = new QPushButton(u"Sair"_s);
+    row->addWidget(settings);
+    row->addWidget(exit);
+
+    for (QLineEdit* field : {m_group, m_code})
+        field->installEventFilter(this);
+    connect(m_instruction, &QComboBox::activated, this, &TFrmPrincipalMV::instructionChanged);
+    connect(m_group, &QLineEdit::editingFinished, this, [this] { guarded([this] { groupLeft(); }); });
+    connect(m_code, &QLineEdit::editingFinished, this, [this] { guarded([this] { codeLeft(); }); });
+    connect(lookup, &QToolButton::clicked, this, [this] { guarded([this] { btnconsultaPreClick(); }); });
+    connect(settings, &QPushButton::clicked, this, &TFrmPrincipalMV::settingsClicked);
+    connect(exit, &QPushButton::clicked, this, &TFrmPrincipalMV::exitClicked);
+    return top;
+}
+
+QWidget* TFrmPrincipalMV::buildPage(Page page)
+{
+    auto* boxes = new QWidget;
+    auto* column = new QVBoxLayout(boxes);
+    for (const CatalogueEntry& entry : statementCatalogue()) {
+        if (entry.page != page)
+            continue;
+        auto* box = new QCheckBox(entry.caption);
+        box->setObjectName(entry.box);
+        const bool runsStatement = entry.action == BoxAction::Statement;
+        const bool available = !runsStatement || m_services.runner.isAvailable(entry.form.at(AnoExercicio()));
+        box->setEnabled(entry.action != BoxAction::NoAction && available);
+        if (!available)
+            box->setToolTip(NotAvailableYet);
+        const QString name = entry.box;
+        connect(box, &QCheckBox::clicked, this, [this, name] { clickBox(name); });
+        if (entry.layoutMenu) {
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(box, &QCheckBox::customContextMenuRequested, this,
+                    [this, &entry, box](const QPoint& at) { showBoxMenu(entry, box->mapToGlobal(at)); });
+        }
+        column->addWidget(box);
+        m_boxes[entry.box] = box;
+    }
+    column->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(boxes);
+    scroll->setWidgetResizable(true);
+    scroll->setObjectName(pageName(page));
+    return scroll;
+}
+
+void TFrmPrincipalMV::buildStatusBar(const QString& userName)
+{
+    const int widths[] = {150, 300, 50};
+    for (int i = 0; i < 3; ++i) {
+        m_status[i] = new QLabel;
+        m_status[i]->setAlignment(Qt::AlignCenter);
+        m_status[i]->setMinimumWidth(widths[i]);
+        statusBar()->addWidget(m_status[i]);
+    }
+    m_status[2]->setText(u"Usuário: "_s + userName);
+}
+
+QCheckBox* TFrmPrincipalMV::box(const QString& name) const
+{
+    const auto found = m_boxes.find(name);
+    return found == m_boxes.end() ? nullptr : found->second;
+}
+
+bool TFrmPrincipalMV::prepare(const QDate& today)
+{
+    const int year = AnoExercicio();
+    if (const auto preselected = preselectedMonth(today, year))
+        m_month->setCurrentIndex(*preselected - 1);
+    m_instruction->clear();
+    m_instruction->addItems(instructionEntries(year));
+    m_instruction->setCurrentIndex(0);
+    if (QCheckBox* typed = box(u"CheckBox55"_s))
+        typed->setVisible(typedValuesBoxVisible(year));
+    showPage(Page::LC101);
+
+    const auto orders = m_services.dm.QryNotificaRateio();
+    if (orders.empty())
+        return true;
+    return m_services.prompter.ask(u">>> Atenção <<<"_s, Unapportioned.arg(orders.size()), false, core::Answer::No)
+           == core::Answer::Yes;
+}
+
+void TFrmPrincipalMV::showPage(Page page)
+{
+    m_book->setCurrentIndex(static_cast<int>(page));
+}
+
+void TFrmPrincipalMV::instructionChanged(int index)
+{
+    guarded([this, index] {
+        fb::Query query(m_services.dm.Conexao(), u"select mexer from cadcli"_s);
+        const int year = query.scalar().toString().trimmed().toInt();
+        showPage(pageForInstruction(index, year));
+        if (instructionChangeClearsVinculo(year)) {
+            m_group->clear();
+            m_code->clear();
+            m_groupName->clear();
+            m_codeName->clear();
+        }
+    });
+}
+
+void TFrmPrincipalMV::groupLeft()
+{
+    const QString typed = m_group->text();
+    if (typed.isEmpty()) {
+        m_groupName->clear();
+        return;
+    }
+    const auto name = firstMatch(m_services.dm.Conexao(),
+                                 u"select * FROM VINGRUPO WHERE VINGRUPO LIKE :GRUPO ESCAPE '\\'"_s,
+                                 {{u"GRUPO"_s, typed}}, u"VINGRUPONOME"_s);
+    if (name) {
+        m_groupName->setText(*name);
+        return;
+    }
+    m_services.prompter.inform(u"Atenção"_s, u"Não existem vinculos iniciando com "_s + typed, core::MessageIcon::None);
+    btnconsultaPreClick();
+}
+
+void TFrmPrincipalMV::codeLeft()
+{
+    const QString typed = m_code->text();
+    if (typed.isEmpty()) {
+        m_codeName->clear();
+        return;
+    }
+    const auto name = firstMatch(
+        m_services.dm.Conexao(),
+        u"select * FROM VINCODIGO WHERE VINGRUPO LIKE :GRUPO ESCAPE '\\' and VINCODIGO like :CODIGO ESCAPE '\\'"_s,
+        {{u"GRUPO"_s, m_group->text()}, {u"CODIGO"_s, typed}}, u"VINCODIGONOME"_s);
+    if (name) {
+        m_codeName->setText(*name);
+        return;
+    }
+    m_services.prompter.inform(u"Atenção"_s,
+                               u"Não existem vinculos iniciando com grupo \""_s + m_group->text()
+                                   + u"\" and subgrupo iniciando com \""_s + typed + u"\""_s,
+                               core::MessageIcon::None);
+    btnconsultaPreClick();
+}
+
+void TFrmPrincipalMV::btnconsultaPreClick()
+{
+    TFrmPesquisaVinculo lookup(m_services.dm.Conexao(), m_services.prompter, this);
+    if (lookup.exec() == QDialog::Accepted) {
+        if (const auto row = lookup.current()) {
+            const QSignalBlocker groupBlocker(m_group);
+            const QSignalBlocker codeBlocker(m_code);
+            m_group->setText(row->vingrupo);
+            m_code->setText(row->vincodigo);
+            m_groupName->setText(row->vingruponome);
+            m_codeName->setText(row->vincodigonome);
+        }
+    }
+    m_group->setFocus();
+}
+
+void TFrmPrincipalMV::clickBox(const QString& name)
+{
+    guarded([this, &name] {
+        if (const CatalogueEntry* entry = findByBox(name))
+            StatementDispatcher(*this, m_services.prompter).click(*entry);
+    });
+}
+
+void TFrmPrincipalMV::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const core::Cancelled&) {
+    } catch (const std::exception& e) {
+        m_services.handler.handle(e);
+    }
+}
+
+std::optional<int> TFrmPrincipalMV::month() const
+{
+    if (m_month->currentIndex() < 0)
+        return std::nullopt;
+    return m_month->currentIndex() + 1;
+}
+
+void TFrmPrincipalMV::openMonthList()
+{
+    m_month->showPopup();
+}
+
+bool TFrmPrincipalMV::PEDE_OBSERVACAO(const ObservationCodes& codes)
+{
+    TFRMOBS dialog(m_services.dm, codes, AnoExercicio(), *month(), this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_observation = dialog.text();
+    return accepted;
+}
+
+void TFrmPrincipalMV::typedValues(const QString& annex, bool edit)
+{
+    if (!m_services.typedValues)
+        throw core::Error(NotAvailableYet);
+    m_services.typedValues->editXml(annex, runContext(), edit);
+}
+
+std::optional<QString> TFrmPrincipalMV::chooseTypedValuesAnnex()
+{
+    QMessageBox chooser(QMessageBox::Question, u"Escolha o Anexo!"_s, u"Qual o Anexo ?"_s, QMessageBox::NoButton, this);
+    QAbstractButton* eight = chooser.addButton(u"Anexo 0&8"_s, QMessageBox::AcceptRole);
+    QAbstractButton* nine = chooser.addButton(u"Anexo 0&9"_s, QMessageBox::AcceptRole);
+    chooser.addButton(u"&Cancelar"_s, QMessageBox::RejectRole);
+    chooser.exec();
+    if (chooser.clickedButton() == eight)
+        return u"8"_s;
+    if (chooser.clickedButton() == nine)
+        return u"9"_s;
+    return std::nullopt;
+}
+
+void TFrmPrincipalMV::typedValuesIn14(const QString& annex)
+{
+    if (!m_services.typedValues)
+        throw core::Error(NotAvailableYet);
+    m_services.typedValues->editIn14(annex, AnoExercicio(), *month());
+}
+
+RunContext TFrmPrincipalMV::runContext()
+{
+    RunContext context;
+    context.month = month().value_or(0);
+    context.year = AnoExercicio();
+    context.vinculo = {m_group->text(), m_code->text()};
+    context.groupName = m_groupName->text();
+    context.codeName = m_codeName->text();
+    context.observation = m_observation;
+    ConfigReport(context, m_services.dm.folders().programFolder(), m_services.dm.Conexao());
+    return context;
+}
+
+void TFrmPrincipalMV::runStatement(const CatalogueEntry& entry, const QString& form, const RunContext& context)
+{
+    m_services.runner.run(entry, form, context);
+}
+
+void TFrmPrincipalMV::showBoxMenu(const CatalogueEntry& entry, const QPoint& at)
+{
+    QMenu menu(this);
+    menu.addAction(u"Alterar Layout do Relatório"_s, this, [this, &entry] { guarded([&] { editLayout(entry); }); });
+    menu.addSeparator();
+    menu.addAction(u"Restaurar Layout Inicial"_s, this, [this, &entry] { guarded([&] { restoreLayout(entry); }); });
+    menu.exec(at);
+}
+
+void TFrmPrincipalMV::editLayout(const CatalogueEntry& entry)
+{
+    const QString form = entry.layoutMenu->form.at(AnoExercicio());
+    if (!m_services.runner.isAvailable(form))
+        throw core::Error(NotAvailableYet);
+    const QString folder = m_services.dm.folders().RETORNA_DIRETORIO(u"RTM"_s);
+    m_services.runner.editLayout(form, folder + entry.layoutMenu->file.at(AnoExercicio()));
+}
+
+void TFrmPrincipalMV::restoreLayout(const CatalogueEntry& entry)
+{
+    const QString path =
+        m_services.dm.folders().RETORNA_DIRETORIO(u"RTM"_s) + entry.layoutMenu->file.at(AnoExercicio());
+    if (!QFile::exists(path))
+        return;
+    if (m_services.prompter.ask(u"ATENÇÃO"_s,
+                                u"Todas alterações efetuadas no layout serão desfeitas!\n Deseja realmente restaurar o "
+                                u"layout inicial ?"_s,
+                                false, core::Answer::Yes)
+        != core::Answer::Yes)
+        return;
+    if (!QFile::remove(path))
+        throw core::Error(u"Não foi possível excluir o arquivo "_s + path);
+    m_services.prompter.inform(u"ATENÇÃO"_s, u"layout inicial restaurado !"_s, core::MessageIcon::Information);
+}
+
+void TFrmPrincipalMV::tick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_status[1]->setText(core::longDateText(now.date()) + u" - "_s + now.toString(u"h:mm:ss "_s));
+}
+
+void TFrmPrincipalMV::exitClicked()
+{
+    if (m_services.prompter.ask(u"Sair?"_s, u"Sair do VER-OR?"_s, false, core::Answer::No) == core::Answer::Yes)
+        close();
+}
+
+void TFrmPrincipalMV::settingsClicked()
+{
+    guarded([this] {
+        TfrmConfig dialog(m_services.dm.folders().programFolder(), this);
+        dialog.exec();
+    });
+}
+
+void TFrmPrincipalMV::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && QApplication::focusWidget() == nullptr) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TFrmPrincipalMV::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_group || watched == m_code)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+            focusNextChild();
+            return true;
+        }
+        if (key == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace veror
