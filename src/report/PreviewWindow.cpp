@@ -1,0 +1,172 @@
+#include "PreviewWindow.h"
+
+#include "PageView.h"
+#include "PdfExporter.h"
+#include "PrinterOutput.h"
+
+#include <core/Error.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace report {
+
+namespace {
+
+constexpr double MinZoom = 0.25;
+constexpr double MaxZoom = 4.0;
+const double zoomSteps[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(std::vector<Page> pages, QString title, QWidget* parent)
+    : QWidget(parent), m_pages(std::move(pages)), m_title(std::move(title))
+{
+    setWindowTitle(m_title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildToolBar();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_view = new PageView(m_scroll);
+    m_scroll->setWidget(m_view);
+    layout->addWidget(m_scroll, 1);
+    resize(1000, 800);
+    showPage();
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::buildToolBar()
+{
+    auto* bar = new QHBoxLayout();
+    bar->setContentsMargins(6, 4, 6, 4);
+    const auto button = [&](const QString& text, const QString& tip, auto slot) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button(u"|◀"_s, u"Primeira página"_s, [this] { setCurrentPage(0); });
+    button(u"◀"_s, u"Página anterior"_s, [this] { setCurrentPage(m_current - 1); });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setMinimumWidth(110);
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(m_pageLabel);
+    button(u"▶"_s, u"Próxima página"_s, [this] { setCurrentPage(m_current + 1); });
+    button(u"▶|"_s, u"Última página"_s, [this] { setCurrentPage(pageCount() - 1); });
+    bar->addSpacing(16);
+    button(u"−"_s, u"Diminuir"_s, [this] { setZoom(m_zoom / 1.25); });
+    m_zoomBox = new QComboBox(this);
+    for (const double step : zoomSteps)
+        m_zoomBox->addItem(u"%1%"_s.arg(qRound(step * 100)), step);
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
+    bar->addWidget(m_zoomBox);
+    button(u"+"_s, u"Aumentar"_s, [this] { setZoom(m_zoom * 1.25); });
+    button(u"Largura da página"_s, u"Ajustar à largura da janela"_s, [this] { fitWidth(); });
+    bar->addStretch(1);
+    button(u"Imprimir…"_s, u"Imprimir o relatório"_s, [this] { print(); });
+    button(u"Salvar PDF…"_s, u"Salvar o relatório em PDF"_s, [this] { save(); });
+    static_cast<QVBoxLayout*>(layout())->addLayout(bar);
+}
+
+QString PreviewWindow::pageCaption() const
+{
+    return u"Página %1 de %2"_s.arg(m_current + 1).arg(pageCount());
+}
+
+void PreviewWindow::setCurrentPage(int page)
+{
+    m_current = std::clamp(page, 0, std::max(0, pageCount() - 1));
+    showPage();
+}
+
+void PreviewWindow::setZoom(double zoom)
+{
+    m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    showPage();
+}
+
+void PreviewWindow::fitWidth()
+{
+    if (m_pages.empty())
+        return;
+    const int available = m_scroll->viewport()->width() - 2 * 12 - m_scroll->verticalScrollBar()->sizeHint().width();
+    setZoom(available / (m_pages[m_current].sizeMm.width() * PageView::pixelsPerMm()));
+}
+
+void PreviewWindow::showPage()
+{
+    m_view->setPage(m_pages.empty() ? nullptr : &m_pages[m_current], m_zoom);
+    m_pageLabel->setText(pageCaption());
+    const int index = m_zoomBox->findData(m_zoom);
+    m_zoomBox->setCurrentIndex(index);
+    if (index < 0)
+        m_zoomBox->setEditText(u"%1%"_s.arg(qRound(m_zoom * 100)));
+    m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown: setCurrentPage(m_current + 1); break;
+    case Qt::Key_PageUp: setCurrentPage(m_current - 1); break;
+    case Qt::Key_Home: setCurrentPage(0); break;
+    case Qt::Key_End: setCurrentPage(pageCount() - 1); break;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void PreviewWindow::printTo(QPrinter& printer, int copies) const
+{
+    printPages(printer, m_pages, copies);
+}
+
+void PreviewWindow::saveAsPdf(const QString& path) const
+{
+    PdfExporter::write(m_pages, path, m_title);
+}
+
+void PreviewWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_title);
+    printer.setCopyCount(m_copies);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printTo(printer, printer.copyCount());
+}
+
+void PreviewWindow::save()
+{
+    const QString path = QFileDialog::getSaveFileName(this, u"Salvar como PDF"_s, m_title + u".pdf"_s,
+                                                      u"Documento PDF (*.pdf)"_s);
+    if (path.isEmpty())
+        return;
+    try {
+        saveAsPdf(path);
+    } catch (const core::Error& error) {
+        QMessageBox::warning(this, u"ATENÇÃO"_s, error.message());
+    }
+}
+
+}  // namespace report

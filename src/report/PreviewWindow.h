@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Page.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QComboBox;
+class QPrinter;
+class QScrollArea;
+
+namespace report {
+
+class PageView;
+
+// The on-screen preview of a laid-out report: page navigation, zoom, fit to width,
+// print and save as PDF. A thin view over the pages: it paints them with the same
+// function as the printer and the PDF. Only the Print and Save buttons open dialogs;
+// printTo() and saveAsPdf() do the work without any.
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewWindow(std::vector<Page> pages, QString title, QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // From 0.
+    int currentPage() const { return m_current; }
+    void setCurrentPage(int page);
+    // 1.0 shows the page at its real size on the screen.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    // The zoom at which the page fills the width of the view.
+    void fitWidth();
+    // The number of copies the print dialog offers first.
+    void setCopies(int copies) { m_copies = copies; }
+
+    void printTo(QPrinter& printer, int copies) const;
+    // Throws core::Error when the file cannot be written.
+    void saveAsPdf(const QString& path) const;
+
+    // The caption of the page counter, "Página 2 de 7".
+    QString pageCaption() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildToolBar();
+    void showPage();
+    void print();
+    void save();
+
+    std::vector<Page> m_pages;
+    QString m_title;
+    int m_current = 0;
+    double m_zoom = 1.0;
+    int m_copies = 1;
+    QLabel* m_pageLabel = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    PageView* m_view = nullptr;
+};
+
+}  // namespace report
