@@ -1,17 +1,24 @@
 // Entry routine of VER-OR: the court-of-accounts statements generator.
 //
-//   tcemv8 [ignored] [user-name]      the window (user name shown in the status bar)
-//   tcemv8 --conexao                  checks the connection to the year's database
+//   tcemv8 [ignored] [user-name]       the window; the user name shows in the status bar
+//   tcemv8 --gerar ... | --todos ...   statements as PDF files (see BatchRun.h)
+//   tcemv8 --conexao                   checks the connection to the year's database
 //   tcemv8 --version | --help
+#include "BatchRun.h"
 #include "ConsolePrompter.h"
+#include "ScreenSink.h"
+#include "VerorApplication.h"
 
 #include "core/AppException.h"
 #include "core/DataModule.h"
 #include "core/Folders.h"
 #include "core/Funcoes.h"
-#include "core/fb/Query.h"
+#include "main/ClientRecord.h"
+#include "main/MessageBoxPrompter.h"
+#include "main/StatementRegistry.h"
+#include "main/TFrmPrincipalMV.h"
+#include "statements/Statements.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -21,7 +28,7 @@ namespace {
 
 const QString ApplicationTitle = u"VER-OR"_s;
 
-bool isBatch(int argc, char* argv[])
+bool isCommandLineRun(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]).startsWith("--"))
@@ -37,17 +44,36 @@ int checkConnection(const core::Folders& folders)
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
     try {
         dm.open();
-        fb::Query cliente(dm.Conexao(), u"select * from cadcli"_s);
-        cliente.execute();
-        QTextStream out(stdout);
-        out << u"Base de dados: "_s << dm.Conexao().params().database << u'\n';
-        if (cliente.next()) {
-            out << u"Entidade: "_s << cliente.value(u"CLNT1"_s).toString().trimmed() << u'\n';
-            out << u"Exercício: "_s << cliente.value(u"MEXER"_s).toString().trimmed() << u'\n';
-        }
-        while (cliente.next()) {
-        }
+        const veror::ClientRecord client = veror::ClientRecord::read(dm.Conexao());
+        QTextStream(stdout) << u"Base de dados: "_s << dm.Conexao().params().database << u"\nEntidade: "_s
+                            << client.CLNT1.trimmed() << u"\nExercício: "_s << client.MEXER.trimmed() << u'\n';
         return dm.terminationRequested() ? 1 : 0;
+    } catch (const std::exception& e) {
+        handler.handle(e);
+        return 1;
+    }
+}
+
+// The window: data module, main window, message loop.
+int runWindow(VerorApplication& app, const core::Folders& folders, const QString& userName)
+{
+    veror::MessageBoxPrompter prompter;
+    core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
+    core::AppException handler(prompter, [&dm] { dm.reconnect(); });
+    app.setHandler(&handler);
+    ScreenSink sink;
+    veror::StatementRegistry registry({dm, prompter, sink});
+    veror::registerStatements(registry);
+    try {
+        veror::TFrmPrincipalMV window({dm, prompter, handler, registry}, userName);
+        if (dm.terminationRequested())
+            return 1;
+        prompter.setParent(&window);
+        sink.setParent(&window);
+        window.showMaximized();
+        if (!window.prepare(QDate::currentDate()))
+            return 0;
+        return app.exec();
     } catch (const std::exception& e) {
         handler.handle(e);
         return 1;
@@ -58,13 +84,13 @@ int checkConnection(const core::Folders& folders)
 
 int main(int argc, char* argv[])
 {
-    // Batch runs need no screen: reports are laid out and written off-screen.
-    if (isBatch(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Command-line runs need no screen: reports are laid out and written off-screen.
+    if (isCommandLineRun(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setApplicationDisplayName(ApplicationTitle);
-    QApplication::setApplicationVersion(core::VERSAO_EXE(QString()));
+    VerorApplication app(argc, argv);
+    VerorApplication::setApplicationName(ApplicationTitle);
+    VerorApplication::setApplicationDisplayName(ApplicationTitle);
+    VerorApplication::setApplicationVersion(core::VERSAO_EXE(QString()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"VER-OR: demonstrativos para o Tribunal de Contas a partir da contabilidade."_s);
@@ -72,12 +98,21 @@ int main(int argc, char* argv[])
     parser.addVersionOption();
     const QCommandLineOption connectionCheck(u"conexao"_s, u"Verifica a conexão com a base de dados do exercício."_s);
     parser.addOption(connectionCheck);
+    BatchOptions batch;
+    batch.addTo(parser);
     parser.addPositionalArgument(u"usuario"_s, u"Nome do usuário da contabilidade (segundo argumento)."_s);
     parser.process(app);
 
-    const core::Folders folders(QApplication::applicationDirPath() + u'/');
+    const core::Folders folders(VerorApplication::applicationDirPath() + u'/');
     if (parser.isSet(connectionCheck))
         return checkConnection(folders);
-
-    parser.showHelp(0);
+    if (BatchOptions::requested(parser)) {
+        if (const QString error = batch.readFrom(parser); !error.isEmpty()) {
+            QTextStream(stderr) << error << u'\n';
+            return 2;
+        }
+        return runBatch(batch, folders);
+    }
+    const QStringList positional = parser.positionalArguments();
+    return runWindow(app, folders, positional.size() >= 2 ? positional[1] : QString());
 }

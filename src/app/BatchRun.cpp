@@ -1,0 +1,229 @@
+#include "BatchRun.h"
+
+#include "ConsolePrompter.h"
+#include "PdfSink.h"
+
+#include "core/AppException.h"
+#include "core/DataModule.h"
+#include "core/Folders.h"
+#include "core/fb/Query.h"
+#include "main/ClientRecord.h"
+#include "main/OutputSettings.h"
+#include "main/StatementDispatcher.h"
+#include "main/StatementRegistry.h"
+#include "statements/Statements.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString GerarOption = u"gerar"_s;
+const QString TodosOption = u"todos"_s;
+const QString MesOption = u"mes"_s;
+const QString VinculoOption = u"vinculo"_s;
+const QString SaidaOption = u"saida"_s;
+const QString SimAnualOption = u"sim-anual"_s;
+const QString ZeradasOption = u"zeradas"_s;
+const QString RemanejamentosOption = u"remanejamentos"_s;
+
+std::optional<bool> simNao(const QString& text)
+{
+    if (text.compare(u"sim"_s, Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(u"nao"_s, Qt::CaseInsensitive) == 0 || text.compare(u"não"_s, Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+// Questions answered by the options; everything else takes its default answer.
+class BatchPrompter : public ConsolePrompter {
+public:
+    explicit BatchPrompter(const BatchOptions& options) : m_options(options) {}
+
+    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer defaultAnswer) override
+    {
+        const auto yesNo = [](bool yes) { return yes ? core::Answer::Yes : core::Answer::No; };
+        if (text.contains(u"anual"_s, Qt::CaseInsensitive))
+            defaultAnswer = yesNo(m_options.annualAnyway);
+        else if (text == u"Deseja imprimir contas com saldo zerado?"_s)
+            defaultAnswer = yesNo(m_options.zeroBalances);
+        else if (text == u"Deseja imprimir os remanejamentos?"_s)
+            defaultAnswer = yesNo(m_options.reallocations);
+        else if (title == u">>> Atenção <<<"_s)
+            defaultAnswer = core::Answer::Yes;  // the warning is shown; the statements still run
+        return ConsolePrompter::ask(title, text, withCancel, defaultAnswer);
+    }
+
+private:
+    const BatchOptions& m_options;
+};
+
+// The window's part in a run, played by the options.
+class BatchHost : public veror::DispatchHost {
+public:
+    BatchHost(const BatchOptions& options, core::DataModule& dm, veror::StatementRegistry& registry, PdfSink& sink)
+        : m_options(options), m_dm(dm), m_registry(registry), m_sink(sink),
+          m_year(veror::ClientRecord::read(dm.Conexao()).year())
+    {
+    }
+
+    std::optional<int> month() const override { return m_options.month; }
+    int year() const override { return m_year; }
+    void openMonthList() override {}
+    bool PEDE_OBSERVACAO(const veror::ObservationCodes& codes) override
+    {
+        m_observation = m_dm.readObservation(codes.ins, codes.anexo, m_year, m_options.month).value_or(QString());
+        return true;
+    }
+    void typedValues(const QString&, bool) override {}
+    std::optional<QString> chooseTypedValuesAnnex() override { return std::nullopt; }
+    void typedValuesIn14(const QString&) override {}
+    veror::RunContext runContext() override
+    {
+        veror::RunContext context;
+        context.month = m_options.month;
+        context.year = m_year;
+        context.vinculo = {m_options.vinculoGrupo, m_options.vinculoCodigo};
+        context.groupName = nameOf(u"SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :G"_s);
+        context.codeName = nameOf(u"SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = :G AND VINCODIGO = :C"_s);
+        context.observation = m_observation;
+        veror::ConfigReport(context, m_dm.folders().programFolder(), m_dm.Conexao());
+        context.preview = false;
+        return context;
+    }
+    bool isAvailable(const QString& form) const override { return m_registry.isAvailable(form); }
+    void runStatement(const veror::CatalogueEntry& entry, const QString& form, const veror::RunContext& context) override
+    {
+        m_sink.setFileName(QString(entry.batchKey).replace(u'/', u'-') + u'-'
+                           + QString::number(context.month).rightJustified(2, u'0') + u".pdf"_s);
+        m_registry.run(entry, form, context);
+    }
+
+private:
+    QString nameOf(const QString& sql)
+    {
+        if (m_options.vinculoGrupo.isEmpty())
+            return {};
+        fb::Query query(m_dm.Conexao(), sql);
+        query.bind(u"G"_s, m_options.vinculoGrupo);
+        if (sql.contains(u":C"_s))
+            query.bind(u"C"_s, m_options.vinculoCodigo);
+        return query.scalar().toString();
+    }
+
+    const BatchOptions& m_options;
+    core::DataModule& m_dm;
+    veror::StatementRegistry& m_registry;
+    PdfSink& m_sink;
+    int m_year;
+    QString m_observation;
+};
+
+std::vector<const veror::CatalogueEntry*> chosenStatements(const BatchOptions& options, int year,
+                                                           const veror::StatementRegistry& registry, QString& error)
+{
+    std::vector<const veror::CatalogueEntry*> chosen;
+    if (options.all) {
+        for (const veror::CatalogueEntry& entry : veror::statementCatalogue())
+            if (entry.action == veror::BoxAction::Statement && !entry.modal && veror::pageShownInYear(entry.page, year)
+                && registry.isAvailable(entry.form.at(year)))
+                chosen.push_back(&entry);
+        return chosen;
+    }
+    for (const QString& key : options.keys) {
+        const veror::CatalogueEntry* entry = veror::findByBatchKey(key, year);
+        if (!entry || entry->action != veror::BoxAction::Statement) {
+            error = u"Demonstrativo desconhecido para o exercício de "_s + QString::number(year) + u": "_s + key;
+            return {};
+        }
+        chosen.push_back(entry);
+    }
+    return chosen;
+}
+
+}  // namespace
+
+void BatchOptions::addTo(QCommandLineParser& parser) const
+{
+    parser.addOption({GerarOption, u"Gera os demonstrativos indicados (ex.: 13/1,13/5)."_s, u"INS/ANEXO"_s});
+    parser.addOption({TodosOption, u"Gera todos os demonstrativos do exercício."_s});
+    parser.addOption({MesOption, u"Mês de referência (1 a 12)."_s, u"M"_s});
+    parser.addOption({VinculoOption, u"Vínculo: grupo e, opcionalmente, código."_s, u"GRUPO[/CODIGO]"_s});
+    parser.addOption({SaidaOption, u"Pasta dos PDFs (padrão: a pasta atual)."_s, u"DIR"_s});
+    parser.addOption({SimAnualOption, u"Gera os demonstrativos anuais fora de dezembro."_s});
+    parser.addOption({ZeradasOption, u"Anexo 02: contas com saldo zerado (sim|nao)."_s, u"sim|nao"_s});
+    parser.addOption({RemanejamentosOption, u"Anexo 18: remanejamentos (sim|nao)."_s, u"sim|nao"_s});
+}
+
+bool BatchOptions::requested(const QCommandLineParser& parser)
+{
+    return parser.isSet(GerarOption) || parser.isSet(TodosOption);
+}
+
+QString BatchOptions::readFrom(const QCommandLineParser& parser)
+{
+    keys = parser.value(GerarOption).split(u',', Qt::SkipEmptyParts);
+    all = parser.isSet(TodosOption);
+    bool ok = false;
+    month = parser.value(MesOption).toInt(&ok);
+    if (!ok || month < 1 || month > 12)
+        return u"Informe o mês de referência com --mes (1 a 12)."_s;
+    const QString vinculo = parser.value(VinculoOption);
+    vinculoGrupo = vinculo.section(u'/', 0, 0);
+    vinculoCodigo = vinculo.section(u'/', 1);
+    outputFolder = parser.isSet(SaidaOption) ? parser.value(SaidaOption) : QDir::currentPath();
+    annualAnyway = parser.isSet(SimAnualOption);
+    for (const auto& [option, target] : {std::pair{ZeradasOption, &zeroBalances}, std::pair{RemanejamentosOption, &reallocations}}) {
+        if (!parser.isSet(option))
+            continue;
+        const auto answer = simNao(parser.value(option));
+        if (!answer)
+            return u"Valor inválido para --"_s + option + u": use sim ou nao."_s;
+        *target = *answer;
+    }
+    return {};
+}
+
+int runBatch(const BatchOptions& options, const core::Folders& folders)
+{
+    BatchPrompter prompter(options);
+    core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
+    core::AppException handler(prompter, [&dm] { dm.reconnect(); });
+    try {
+        dm.open();
+        if (dm.terminationRequested())
+            return 1;
+        PdfSink sink(options.outputFolder);
+        veror::StatementRegistry registry({dm, prompter, sink});
+        veror::registerStatements(registry);
+        BatchHost host(options, dm, registry, sink);
+        QString error;
+        const auto chosen = chosenStatements(options, host.year(), registry, error);
+        if (!error.isEmpty()) {
+            QTextStream(stderr) << error << u'\n';
+            return 2;
+        }
+        veror::StatementDispatcher dispatcher(host, prompter);
+        int failed = 0;
+        for (const veror::CatalogueEntry* entry : chosen) {
+            const int before = sink.written();
+            try {
+                dispatcher.click(*entry);
+            } catch (const std::exception& e) {
+                handler.handle(e);
+            }
+            if (sink.written() == before) {
+                ++failed;
+                QTextStream(stderr) << u"Não gerado: "_s << entry->caption << u'\n';
+            }
+        }
+        return failed == 0 && !chosen.empty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        handler.handle(e);
+        return 1;
+    }
+}

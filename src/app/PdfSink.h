@@ -1,0 +1,20 @@
+#pragma once
+
+#include "main/ReportSink.h"
+
+// Batch output: every statement becomes a PDF file in the output folder.
+class PdfSink : public veror::ReportSink {
+public:
+    explicit PdfSink(QString folder) : m_folder(std::move(folder)) {}
+
+    // The file name of the next statement delivered.
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    int written() const { return m_written; }
+
+    void deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext& context) override;
+
+private:
+    QString m_folder;
+    QString m_fileName;
+    int m_written = 0;
+};
