@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace report {
@@ -55,12 +57,18 @@ void paintPage(QPainter& painter, const Page& page)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
+    // Building a QFont and switching to it is the costly part of a text run: skip it
+    // while consecutive runs share a style, as the cells of a detail line do.
+    std::optional<Font> currentFont;
     for (const DrawItem& item : page.items) {
         const QRectF rect = toDevice(item.rect);
         switch (item.kind) {
         case DrawItem::Kind::Text:
             painter.setPen(Qt::black);
-            painter.setFont(TextMeasure::qfont(item.font));
+            if (currentFont != item.font) {
+                painter.setFont(TextMeasure::qfont(item.font));
+                currentFont = item.font;
+            }
             painter.drawText(rect, alignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
             break;
         case DrawItem::Kind::Line:

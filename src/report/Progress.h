@@ -11,6 +11,7 @@ class Progress {
 public:
     virtual ~Progress() = default;
 
+    // steps is 0 when the total is not known in advance (rows of a pipeline).
     virtual void start(const QString& caption, int steps) = 0;
     virtual void step(int done) = 0;
     virtual bool cancelled() const = 0;

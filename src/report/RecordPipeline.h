@@ -3,7 +3,6 @@
 #include "Pipeline.h"
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace report {
@@ -12,8 +11,6 @@ namespace report {
 // ("Pipeline_obs", field OBS) and other single records a statement prints.
 class RecordPipeline : public Pipeline {
 public:
-    using Fields = std::vector<std::pair<QString, core::Value>>;
-
     // `record` empty: a pipeline without rows (its fields still bind).
     RecordPipeline(QString name, std::vector<QString> fieldNames, std::optional<std::vector<core::Value>> record);
 
