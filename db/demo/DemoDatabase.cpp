@@ -1,0 +1,26 @@
+#include "DemoDatabase.h"
+
+#include "KaldaDatabase.h"
+
+#include "core/fb/Transaction.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kaldademo {
+
+QString databaseFileName(int year)
+{
+    return u"KALDA"_s + QString::number(year) + u".FDB"_s;
+}
+
+WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerRows)
+{
+    const auto connection = kaldadb::createDatabase(path);
+    const YearPlan plan = planYear(year, ledgerRows);
+    fb::Transaction transaction(*connection);
+    const WrittenYear written = writeYear(transaction, plan);
+    transaction.commit();
+    return written;
+}
+
+}  // namespace kaldademo

@@ -1,0 +1,34 @@
+#include "Ledger.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kaldademo {
+
+Ledger::Ledger(fb::Transaction& transaction)
+    : m_rows(transaction, u"CONDIA"_s,
+             {u"SEQUENCIA"_s, u"BALCO"_s, u"TITCO"_s, u"DATAE"_s, u"HISTO"_s, u"DEBIT"_s, u"CREDI"_s, u"IE"_s,
+              u"DISCRI"_s, u"IMP"_s, u"SEQ"_s, u"VINGRUPO"_s, u"VINCODIGO"_s, u"AUTOMA"_s, u"EMPRESA"_s})
+{
+}
+
+void Ledger::post(const Posting& posting)
+{
+    ++m_entry;
+    writeRow(posting, posting.debit, posting.cents, 0);
+    writeRow(posting, posting.credit, 0, posting.cents);
+}
+
+void Ledger::writeRow(const Posting& posting, const QString& balco, std::int64_t debit, std::int64_t credit)
+{
+    const Binding& binding = posting.binding;
+    m_rows.add({static_cast<std::int64_t>(m_rows.count() + 1), balco, accountTitle(balco).left(30), posting.date,
+                posting.histo, money(debit), money(credit), posting.ie, posting.text,
+                QString::number(posting.date.month()).rightJustified(3, u'0'), m_entry, binding.group, binding.code, 0,
+                binding.empresa()});
+    Movement& movement = m_movements[Key{binding.empresa(), balco, binding.group, binding.code, posting.date.month()}];
+    movement.debit += debit;
+    movement.credit += credit;
+    m_balances[balco] += debit - credit;
+}
+
+}  // namespace kaldademo
