@@ -307,3 +307,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A progress that records the steps and asks to stop after the second row.
+class StopAfterTwoRows : public Progress {
+public:
+    void start(const QString& caption, int) override { captions << caption; }
+    void step(int done) override { steps.push_back(done); }
+    bool cancelled() const override { return steps.size() >= 2; }
+
+    QStringList captions;
+    std::vector<int> steps;
+};
+
+TEST(ReportEngine, ReportsProgressAndStopsWhenCancelled)
+{
+    LedgerRun run(ledgerLayout(), manyAccounts(5));
+    StopAfterTwoRows progress;
+    EXPECT_THROW(run.engine.run(&progress), core::Cancelled);
+    EXPECT_EQ(progress.captions, QStringList{u"Gerando o relatório"_s});
+    EXPECT_EQ(progress.steps, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
