@@ -183,7 +183,8 @@ private:
         }
     }
 
-    // One ordinary commitment with the revenue that funds it.
+    // One ordinary commitment with the revenue that funds it (with a margin: the union
+    // and state shares lose a fifth to the education fund).
     void planCycle()
     {
         const bool extraBudget = m_random.chance(4);
@@ -193,7 +194,7 @@ private:
         const Allocation& target = m_plan.allocations[allocation];
         const std::int64_t cents = commitmentAmount(m_random, target.catec);
         planRevenue(target.binding, std::max(day(1), date.addDays(-m_random.between(0, 10))),
-                    percentOf(cents, m_random.between(100, 120)));
+                    percentOf(cents, m_random.between(115, 135)));
 
         const int kind = m_random.below(100);
         const QString tpem = kind < 65 ? u"OR"_s : kind < 85 ? u"GL"_s : u"ES"_s;
@@ -356,12 +357,18 @@ private:
         m_plan.allocations[allocation].alteredCents += cents;
     }
 
-    // Monthly transfers from the collection account to the general account, and one
-    // transfer of education money into the fund (crossing the fund's boundary).
+    // Monthly transfers of nine tenths of the local taxes collected through the
+    // collection account to the general account, and one transfer of education money
+    // into the fund (crossing the fund's boundary).
     void planTransfers()
     {
+        std::int64_t localTaxes[13] = {};
+        for (const RevenuePosting& posting : m_plan.revenue)
+            if (revenueLines()[posting.line].codre.startsWith(u"111"_s))
+                localTaxes[posting.date.month()] += posting.cents;
         for (int month = 1; month <= 12; ++month)
-            m_plan.transfers.push_back({month, QDate(m_plan.year, month, 10), 3, 0, m_random.between(5'000'00, 15'000'00)});
+            m_plan.transfers.push_back({month, QDate(m_plan.year, month, 28), 3, 0,
+                                        std::max<std::int64_t>(percentOf(localTaxes[month], 90), 1'000'00)});
         m_plan.transfers.push_back({13, QDate(m_plan.year, 5, 18), 2, 4, 5'000'00});
     }
 

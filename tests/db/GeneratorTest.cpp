@@ -1,0 +1,192 @@
+// The demo year generator: same inputs give the same rows, and the generated year is
+// coherent the way an accountant would check it.
+#include "DemoDatabase.h"
+#include "KaldaDatabase.h"
+
+#include "core/fb/FbError.h"
+#include "core/fb/Query.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::int64_t SmallYear = 3'000;  // ledger rows
+
+QStringList column(fb::Connection& connection, const QString& sql)
+{
+    fb::Query query(connection, sql);
+    query.execute();
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+// Every row of every table, each table ordered by all its columns.
+QStringList dump(fb::Connection& connection)
+{
+    QStringList lines;
+    for (const QString& table : column(connection, u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                    "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
+                                                    "ORDER BY 1"_s)) {
+        fb::Query rows(connection, u"SELECT * FROM "_s + table);
+        QStringList order;
+        for (int i = 1; i <= rows.columnCount(); ++i)
+            if (rows.column(i - 1).type != fb::ColumnType::Text || rows.column(i - 1).length > 0)
+                order << QString::number(i);
+        fb::Query sorted(connection, u"SELECT * FROM "_s + table + u" ORDER BY "_s + order.join(u','));
+        sorted.execute();
+        while (sorted.next()) {
+            QString line = table;
+            for (int i = 0; i < sorted.columnCount(); ++i)
+                line += u'|' + sorted.value(i).toString();
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+std::unique_ptr<fb::Connection> generated(const QTemporaryDir& folder, int year, std::int64_t rows)
+{
+    const QString path = folder.filePath(kaldademo::databaseFileName(year));
+    kaldademo::generateDatabase(path, year, rows);
+    auto connection = std::make_unique<fb::Connection>(kaldadb::connectionParams(path));
+    connection->open();
+    return connection;
+}
+
+TEST(DemoGenerator, TwoRunsGiveTheSameRows)
+{
+    QTemporaryDir first, second;
+    const QStringList a = dump(*generated(first, 2014, SmallYear));
+    const QStringList b = dump(*generated(second, 2014, SmallYear));
+    EXPECT_GT(a.size(), SmallYear);
+    EXPECT_TRUE(a == b);
+}
+
+TEST(DemoGenerator, RefusesAnExistingFile)
+{
+    QTemporaryDir folder;
+    generated(folder, 2016, 0);
+    EXPECT_THROW(kaldademo::generateDatabase(folder.filePath(u"KALDA2016.FDB"_s), 2016, 0), fb::Error);
+}
+
+class GeneratedYear : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new QTemporaryDir;
+        s_connection = generated(*s_folder, 2016, SmallYear).release();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_connection;
+        delete s_folder;
+    }
+    static QString scalar(const QString& sql) { return fb::Query(*s_connection, sql).scalar().toString(); }
+
+    static inline QTemporaryDir* s_folder = nullptr;
+    static inline fb::Connection* s_connection = nullptr;
+};
+
+TEST_F(GeneratedYear, LedgerEntriesBalanceAndCoverTheSpecialEntryTypes)
+{
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SEQ FROM CONDIA GROUP BY SEQ HAVING SUM(DEBIT) <> SUM(CREDI))"_s), u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT SUM(DEBIT) - SUM(CREDI) FROM CONDIA"_s), u"0.00"_s);
+    EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-01-01' ORDER BY 1"_s),
+              (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-12-31' AND IE > 10 ORDER BY 1"_s),
+              (QStringList{u"34"_s, u"35"_s, u"36"_s}));
+    // Every account posted to is in the chart, with its title copied on the entry.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CONDIA C LEFT JOIN CONPLA P ON P.BALCO = C.BALCO "
+                     "WHERE P.BALCO IS NULL OR SUBSTRING(P.BALCO FROM 5 FOR 2) = '00'"_s),
+              u"0"_s);
+    // A trial balance of March: movements of the month on both sides.
+    EXPECT_NE(scalar(u"SELECT COUNT(DISTINCT BALCO) FROM CONDIA WHERE DATAE BETWEEN '2016-03-01' AND '2016-03-31'"_s), u"0"_s);
+}
+
+TEST_F(GeneratedYear, PaymentsNeverExceedLiquidationsNorLiquidationsCommitmentsNorCommitmentsAppropriations)
+{
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPESA_NIVEL('01.01.2016', '31.12.2016') N JOIN DESDIS D ON D.FICHA = N.FICHA "
+                     "WHERE N.PAGOATUAL > N.LIQATUAL + 0.001 OR N.LIQATUAL > N.EMPATUAL + 0.001 "
+                     "OR (D.EXTRA = 'N' AND N.EMPATUAL > D.DOTAC + D.ALTDO + 0.001)"_s),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CALCULA_SITUACAO_COM_ANULACAO('31.12.2016') "
+                     "WHERE VAPAG + VAPAGANULA > VALIQ + VALIQANULA + 0.001 OR VALIQ + VALIQANULA > VADEM + VADEMANULA + 0.001"_s),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESDIS D WHERE D.ALTDO <> "
+                     "COALESCE((SELECT SUM(VALOR) FROM DESALD A WHERE A.FICHA = D.FICHA), 0)"_s),
+              u"0"_s);
+    // Bank balances: the register agrees with the movements.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESCON D WHERE CAST(D.SALDO AS NUMERIC(15,2)) <> "
+                     "(SELECT CAST(SUM(CREDI - DEBIT) AS NUMERIC(15,2)) FROM ORDCAI O WHERE O.CONTA = D.CONTA)"_s),
+              u"0"_s);
+}
+
+TEST_F(GeneratedYear, OneOrderIsOutOfStepWithItsApportionment)
+{
+    // The start-up check: paid orders whose cheques and apportionment differ.
+    EXPECT_EQ(column(*s_connection, uR"(
+        SELECT O.ORDPG || ' ' || P.PAGO || ' ' || R.RATEIO FROM ORDPAG O
+          JOIN (SELECT ORDPG, CAST(SUM(VALOR) AS NUMERIC(15,2)) PAGO FROM CHEQORD GROUP BY ORDPG) P ON P.ORDPG = O.ORDPG
+          JOIN (SELECT ORDPG, CAST(SUM(VALOR) AS NUMERIC(15,2)) RATEIO FROM RATEIO_PAGAMENTO GROUP BY ORDPG) R
+            ON R.ORDPG = O.ORDPG
+         WHERE O.COMP = 'S' AND P.PAGO <> R.RATEIO)"_s).size(),
+              1);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM ORDPAG WHERE COMP = 'N'"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM (SELECT ORDPG FROM ORDPAGEMP GROUP BY ORDPG HAVING COUNT(*) > 1)"_s), u"0"_s);
+}
+
+TEST_F(GeneratedYear, HoldsTheRegistersTheStatementsNeed)
+{
+    EXPECT_EQ(scalar(u"SELECT CLNT1 || ' / ' || CID || ' / ' || MEXER FROM CADCLI"_s),
+              u"PREFEITURA MUN. SÃO JOSÉ DO VALE / São José do Vale / 2016"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CADDECRETO WHERE HISTORICO STARTING WITH 'Remanejamento'"_s), u"1"_s);
+    for (const QString& modality : {u"PREGÃO PRESENCIAL"_s, u"DISPENSA"_s, u"CONVITE"_s, u"TOMADA DE PREÇOS"_s,
+                                    u"CONCORRÊNCIA PÚBLICA"_s, u"INEXIGIBILIDADE"_s}) {
+        fb::Query count(*s_connection, u"SELECT COUNT(*) FROM DESPES WHERE LICIT = :M"_s);
+        count.bind(u"M"_s, modality);
+        EXPECT_GT(count.scalar().toInt(), 0) << modality.toStdString();
+    }
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE TPEM = 'RD'"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE PKEMPA IN (SELECT PKEMP FROM DESPES WHERE TPEM = 'RD')"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.BALCO STARTING WITH '3211'"_s),
+              u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.BALCO STARTING WITH '3236'"_s),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPESAD WHERE DTPRESTACAO IS NULL"_s), u"2"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE UG <> 0 AND MES = '03'"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM TRANSFERENCIA T JOIN DESCON A ON A.CONTA = T.CONTAORIGEM "
+                     "JOIN DESCON B ON B.CONTA = T.CONTADESTINO WHERE B.TIPO IN ('FU', 'FA') "
+                     "AND COALESCE(A.TIPO, '') NOT IN ('FU', 'FA')"_s),
+              u"0"_s);
+}
+
+TEST_F(GeneratedYear, LineDefinitionConditionsSelectRows)
+{
+    // Revenue lines (annex "1") filter RECEIT joined to RECDIS; expense lines ("8", "9")
+    // filter DESPES joined to DESDIS. Every condition is valid SQL and finds postings.
+    struct Source {
+        QString table, annex, from;
+    };
+    const std::vector<Source> sources = {
+        {u"MVS1"_s, u"1"_s, u"RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"_s},
+        {u"MVE1"_s, u"1"_s, u"RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"_s},
+        {u"MVE1"_s, u"8"_s, u"DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"_s},
+        {u"MVE1"_s, u"9"_s, u"DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"_s},
+    };
+    for (const Source& source : sources) {
+        const QStringList filters = column(*s_connection, u"SELECT FILTRO FROM "_s + source.table + u" WHERE ANEXO = '"_s
+                                                              + source.annex + u"' AND FILTRO <> ''"_s);
+        EXPECT_FALSE(filters.isEmpty()) << source.table.toStdString();
+        for (const QString& filter : filters)
+            EXPECT_NE(scalar(u"SELECT COUNT(*) FROM "_s + source.from + u" WHERE ("_s + filter + u')'), u"0"_s)
+                << filter.toStdString();
+    }
+}
+
+}  // namespace
