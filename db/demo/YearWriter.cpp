@@ -203,7 +203,8 @@ private:
         TableWriter liquidations(m_transaction, u"LIQUIDACAO"_s, {u"PKLIQ"_s, u"PKEMP"_s, u"NUMSUB"_s, u"DATAE"_s, u"VALOR"_s});
         TableWriter contracts(m_transaction, u"CONTRATOS"_s, {u"CODIGO"_s, u"DTASSI"_s, u"DTVENCE"_s, u"DESCRICAO"_s});
         int annulmentKey = static_cast<int>(m_plan.commitments.size());
-        int tenderNumber = 0;
+        std::map<int, int> tenderNumbers;
+        int contractNumber = 0;
         for (const Commitment& c : m_plan.commitments) {
             const Allocation& line = allocation(c);
             const Action& action = actions()[line.action];
@@ -223,11 +224,13 @@ private:
                 const QString modality = tenderModalities()[c.tender];
                 licit = modality;
                 if (!modality.startsWith(u"DISPENSA"_s)) {
-                    const QString number = u"%1/%2"_s.arg(++tenderNumber, 3, 10, QChar(u'0')).arg(m_plan.year % 100, 2, 10, QChar(u'0'));
+                    // Tenders are numbered per modality within the year ("0012/16").
+                    const QString number = u"%1/%2"_s.arg(++tenderNumbers[c.tender] % 10000, 4, 10, QChar(u'0'))
+                                               .arg(m_plan.year % 100, 2, 10, QChar(u'0'));
                     numlic = number;
                     numlicmod = modality.left(2) + u' ' + number;
                     if (c.cents >= 20'000'00) {
-                        contrato = u"C"_s + number;
+                        contrato = u"%1%2"_s.arg(m_plan.year % 100, 2, 10, QChar(u'0')).arg(++contractNumber, 5, 10, QChar(u'0'));
                         contracts.add({contrato, c.date.addDays(-2), c.date.addDays(365), produ});
                     }
                 }
