@@ -23,7 +23,8 @@ SqlCondition Vinculo::condition(const QString& alias, const QString& firstJoin) 
         if (typed.isEmpty())
             continue;
         const QString parameter = u"FILTRO_"_s + column;
-        result.text += (result.params.empty() ? firstJoin : u" AND "_s) + alias + u'.' + column + u" LIKE :"_s
+        const QString qualified = alias.isEmpty() ? column : alias + u'.' + column;
+        result.text += (result.params.empty() ? firstJoin : u" AND "_s) + qualified + u" LIKE :"_s
                        + parameter + u" ESCAPE '\\'"_s;
         result.params.emplace_back(parameter, prefixPattern(typed));
     }

@@ -24,6 +24,7 @@ struct Vinculo {
 
     bool isEmpty() const { return grupo.trimmed().isEmpty() && codigo.trimmed().isEmpty(); }
 
+    // An empty alias leaves the columns unqualified.
     // Where form: " WHERE T.VINGRUPO LIKE ... [ AND T.VINCODIGO LIKE ...]" or "".
     SqlCondition RETORNA_FILTRO(const QString& alias) const;
     // And form: " AND ..." before every term, or "".

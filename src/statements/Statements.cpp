@@ -1,12 +1,28 @@
 #include "Statements.h"
 
+#include "general/TFrmAnexo01.h"
+
 #include "main/StatementRegistry.h"
+
+using namespace Qt::StringLiterals;
 
 namespace veror {
 
-void registerStatements(StatementRegistry& /*registry*/)
+namespace {
+
+template <class Form>
+AnnexFactory factory()
 {
-    // Statement forms register here as they are built.
+    return [](StatementServices& services, const RunContext& context) {
+        return std::make_unique<Form>(services, context);
+    };
+}
+
+}  // namespace
+
+void registerStatements(StatementRegistry& registry)
+{
+    registry.add(u"TFrmAnexo01"_s, factory<TFrmAnexo01>());
 }
 
 }  // namespace veror

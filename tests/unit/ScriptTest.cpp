@@ -23,6 +23,8 @@ set term ; ^
     EXPECT_TRUE(statements[1].startsWith(u"CREATE PROCEDURE P AS"_s));
     EXPECT_TRUE(statements[1].endsWith(u"EXIT;\nEND"_s));
     EXPECT_EQ(statements[2], u"/* ; */ COMMIT"_s);
+    EXPECT_EQ(fb::splitScript(u"INSERT INTO A VALUES (1);\nINSERT INTO A VALUES (2)\n"_s),
+              (QStringList{u"INSERT INTO A VALUES (1)"_s, u"INSERT INTO A VALUES (2)"_s}));
 }
 
 TEST(ScriptSplit, NamedParameters)

@@ -52,6 +52,7 @@ public:
 
     Query& bind(const QString& name, const core::Value& value);
     Query& bind(int position, const core::Value& value);
+    bool hasParameter(const QString& name) const { return m_positionsByName.contains(name.toUpper()); }
 
     // Runs the statement. For a select (or a selectable procedure) the cursor opens and
     // next() reads the rows.

@@ -53,6 +53,9 @@ QStringList splitScript(const QString& script)
         else if (!statement.isEmpty())
             statements.append(statement);
     }
+    // A last statement without its terminator still runs.
+    if (const QString rest = script.mid(start).trimmed(); !rest.isEmpty() && !setTerm.match(rest).hasMatch())
+        statements.append(rest);
     return statements;
 }
 

@@ -10,7 +10,8 @@ class Transaction;
 // Splits a DDL script into its statements. The terminator starts as ";" and
 // "SET TERM <new> <current>" changes it (the form used around procedure bodies, whose
 // own statements end with ";"). Terminators inside string literals and comments do
-// not count. The SET TERM lines themselves are not statements.
+// not count. The SET TERM lines themselves are not statements; a last statement
+// without a terminator is one.
 QStringList splitScript(const QString& script);
 
 // Runs every statement of the script, in order, inside `transaction` (the caller

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/Decimal.h"
+#include "main/VinculoFilter.h"
+
+#include <QDate>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace fb {
+class Connection;
+}
+
+namespace veror {
+
+// One entry the trial balance appends to its working copy of the ledger: an account
+// entry (debit or credit) or a marker that only separates groups (no account).
+struct WorkingEntry {
+    QString balco;
+    QString titco;   // markers: "SISTEMA PATRIMONIAL", ...
+    QDate datae;
+    int histo = 0;   // 0: appended directly, with a description
+    std::optional<core::Decimal> debit;  // the side not written stays empty
+    std::optional<core::Decimal> credi;
+    int ie = 0;
+    QString discri;
+    int imp = 0;     // batch number
+    int seq = 0;
+    QString tipo;    // budget type (year-end split)
+};
+
+enum class Side { Debit, Credit };
+
+// Debits and credits of one account before the period and within it.
+struct AccountSums {
+    core::Decimal previousDebit, previousCredit, monthDebit, monthCredit;
+};
+
+// The trial balance's private copy of the ledger up to the period's last day: the
+// year's entries (without the database's own result transfers, type 35, and in
+// December without its closing entries, types 34 and 36) plus the transfers and closing
+// entries computed here. Nothing is written to the accounting database.
+//
+// The database's entries are never copied row by row: their sums per account come from
+// one aggregate query, and only the few computed entries live in memory.
+class TrialBalanceEntries {
+public:
+    // first/last: the period; vinculo restricts every selection by prefix.
+    TrialBalanceEntries(fb::Connection& connection, QDate first, QDate last, Vinculo vinculo);
+
+    // `salva_condia`: appends an entry of the current batch, next sequence number.
+    void salva_condia(const QString& account, int history, const QDate& date, const core::Decimal& amount, int ie,
+                      Side side);
+    // Result transfer of every month (accounts 491101 → 451101/461101 and 391101 →
+    // 351101/361101). Any failure is absorbed: the computed entries are dropped and the
+    // trial balance goes on with the ledger as it stands.
+    void CALCULO();
+    // Year-end closing of December (budget result, split of 325101, 242101 → 241101);
+    // errors reach the caller.
+    void REVERSO();
+
+    const std::vector<WorkingEntry>& appended() const { return m_appended; }
+    // Sums per account of the ledger entries and the appended ones, by account code.
+    std::map<QString, AccountSums> sumsByAccount() const;
+
+private:
+    void marker(const QString& caption, int ie);
+    void appendDirect(const QString& account, const core::Decimal& amount, Side side, const QString& description,
+                      const QString& tipo = {});
+    core::Decimal sum(const QString& sql, const QString& alias = {}) const;
+    void patrimonialTransfer(const core::Decimal& a, const core::Decimal& b, const core::Decimal& p,
+                             const core::Decimal& n);
+    void budgetClosing(const QString& selection, const core::Decimal& e, const core::Decimal& v);
+    void budgetTypePass(const QString& classCondition, const QString& account, const QString& description,
+                        bool rounded);
+
+    fb::Connection& m_connection;
+    QDate m_first;
+    QDate m_last;
+    Vinculo m_vinculo;
+    std::vector<WorkingEntry> m_appended;
+    int m_imp = 0;
+    int m_seq = 1;
+    bool m_december;
+};
+
+}  // namespace veror
