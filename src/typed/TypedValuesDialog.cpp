@@ -1,6 +1,5 @@
 #include "TypedValuesDialog.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,7 +42,9 @@ TypedValuesDialog::TypedValuesDialog(const QString& caption, const QString& rest
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
-    m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // As in a data grid: typing over a cell, F2 or a double click start editing it.
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
 
     auto* restart = new QPushButton(restartCaption, this);
     auto* import = new QPushButton(u"Importação"_s, this);
@@ -86,8 +87,8 @@ bool TypedValuesDialog::guarded(const std::function<void()>& action)
 
 void TypedValuesDialog::commitPendingEdit()
 {
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && m_grid->isAncestorOf(editor) && editor != m_grid->viewport())
+    // The editor of a cell being typed belongs to the grid's current cell.
+    if (QWidget* editor = m_grid->indexWidget(m_grid->currentIndex()))
         Q_EMIT m_grid->itemDelegate()->commitData(editor);
 }
 
