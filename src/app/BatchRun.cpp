@@ -2,6 +2,7 @@
 
 #include "ConsolePrompter.h"
 #include "PdfSink.h"
+#include "TypedValueWindows.h"
 
 #include "core/AppException.h"
 #include "core/DataModule.h"
@@ -65,8 +66,9 @@ private:
 // The window's part in a run, played by the options.
 class BatchHost : public veror::DispatchHost {
 public:
-    BatchHost(const BatchOptions& options, core::DataModule& dm, veror::StatementRegistry& registry, PdfSink& sink)
-        : m_options(options), m_dm(dm), m_registry(registry), m_sink(sink),
+    BatchHost(const BatchOptions& options, core::DataModule& dm, veror::StatementRegistry& registry, PdfSink& sink,
+              veror::TypedValuesWindows& typedValues)
+        : m_options(options), m_dm(dm), m_registry(registry), m_sink(sink), m_typedValues(typedValues),
           m_year(veror::ClientRecord::read(dm.Conexao()).year())
     {
     }
@@ -79,7 +81,8 @@ public:
         m_observation = m_dm.readObservation(codes.ins, codes.anexo, m_year, m_options.month).value_or(QString());
         return true;
     }
-    void typedValues(const QString&, bool) override {}
+    // The typed values are prepared for the period as the window would, never edited.
+    void typedValues(const QString& annex, bool) override { m_typedValues.editXml(annex, runContext(), false); }
     std::optional<QString> chooseTypedValuesAnnex() override { return std::nullopt; }
     void typedValuesIn14(const QString&) override {}
     veror::RunContext runContext() override
@@ -119,6 +122,7 @@ private:
     core::DataModule& m_dm;
     veror::StatementRegistry& m_registry;
     PdfSink& m_sink;
+    veror::TypedValuesWindows& m_typedValues;
     int m_year;
     QString m_observation;
 };
@@ -200,7 +204,8 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
         PdfSink sink(options.outputFolder);
         veror::StatementRegistry registry({dm, prompter, sink});
         veror::registerStatements(registry);
-        BatchHost host(options, dm, registry, sink);
+        TypedValueWindows typedValues(dm, prompter, handler);
+        BatchHost host(options, dm, registry, sink, typedValues);
         QString error;
         const auto chosen = chosenStatements(options, host.year(), registry, error);
         if (!error.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "BatchRun.h"
 #include "ConsolePrompter.h"
 #include "ScreenSink.h"
+#include "TypedValueWindows.h"
 #include "VerorApplication.h"
 
 #include "core/AppException.h"
@@ -64,12 +65,14 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
     ScreenSink sink;
     veror::StatementRegistry registry({dm, prompter, sink});
     veror::registerStatements(registry);
+    TypedValueWindows typedValues(dm, prompter, handler);
     try {
-        veror::TFrmPrincipalMV window({dm, prompter, handler, registry}, userName);
+        veror::TFrmPrincipalMV window({dm, prompter, handler, registry, &typedValues}, userName);
         if (dm.terminationRequested())
             return 1;
         prompter.setParent(&window);
         sink.setParent(&window);
+        typedValues.setParent(&window);
         window.showMaximized();
         if (!window.prepare(QDate::currentDate()))
             return 0;
