@@ -17,6 +17,7 @@
 #include "main/ClientRecord.h"
 #include "main/MessageBoxPrompter.h"
 #include "main/StatementRegistry.h"
+#include "main/StatementWindow.h"
 #include "main/TFrmPrincipalMV.h"
 #include "statements/Statements.h"
 
@@ -66,8 +67,9 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
     veror::StatementRegistry registry({dm, prompter, sink});
     veror::registerStatements(registry);
     TypedValueWindows typedValues(dm, prompter, handler);
+    veror::WindowedRunner runner(registry, nullptr);
     try {
-        veror::TFrmPrincipalMV window({dm, prompter, handler, registry, &typedValues}, userName);
+        veror::TFrmPrincipalMV window({dm, prompter, handler, runner, &typedValues}, userName);
         if (dm.terminationRequested())
             return 1;
         prompter.setParent(&window);

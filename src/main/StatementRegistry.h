@@ -19,6 +19,7 @@ public:
 
     void add(const QString& form, AnnexFactory factory) { m_factories[form] = std::move(factory); }
     std::unique_ptr<AnnexForm> create(const QString& form, const RunContext& context);
+    StatementServices& services() { return m_services; }
 
     bool isAvailable(const QString& form) const override { return m_factories.contains(form); }
     void run(const CatalogueEntry& entry, const QString& form, const RunContext& context) override;
