@@ -1,6 +1,7 @@
 #include "Statements.h"
 
 #include "general/TFrmAnexo01.h"
+#include "general/TFrmAnexo01_2013.h"
 
 #include "main/StatementRegistry.h"
 
@@ -23,6 +24,7 @@ AnnexFactory factory()
 void registerStatements(StatementRegistry& registry)
 {
     registry.add(u"TFrmAnexo01"_s, factory<TFrmAnexo01>());
+    registry.add(u"TFrmAnexo01_2013"_s, factory<TFrmAnexo01_2013>());
 }
 
 }  // namespace veror
