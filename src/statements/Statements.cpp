@@ -2,6 +2,7 @@
 
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
+#include "general/TFrmAnexo02.h"
 
 #include "main/StatementRegistry.h"
 
@@ -25,6 +26,7 @@ void registerStatements(StatementRegistry& registry)
 {
     registry.add(u"TFrmAnexo01"_s, factory<TFrmAnexo01>());
     registry.add(u"TFrmAnexo01_2013"_s, factory<TFrmAnexo01_2013>());
+    registry.add(u"TFrmAnexo02"_s, factory<TFrmAnexo02>());
 }
 
 }  // namespace veror

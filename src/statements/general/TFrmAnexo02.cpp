@@ -1,0 +1,112 @@
+#include "TFrmAnexo02.h"
+
+#include "core/DataModule.h"
+#include "core/fb/Query.h"
+#include "report/DatasetPipeline.h"
+#include "report/ReportEngine.h"
+
+using namespace Qt::StringLiterals;
+
+namespace veror {
+namespace {
+
+using core::FieldType;
+
+// The balance of a bank account: its credits less its debits in the cash movements of
+// the year up to the reference month (the database holds one year).
+const QString BalanceSubquery =
+    u"(SELECT SUM(CAST(ORDCAI.CREDI AS NUMERIC(14,2)) - CAST(ORDCAI.DEBIT AS NUMERIC(14,2))) FROM ORDCAI "
+    u"WHERE ORDCAI.CONTA = DESCON.CONTA AND EXTRACT(MONTH FROM DTLAN) <= :MES)"_s;
+
+std::vector<core::FieldDef> analiticoFields()
+{
+    return {
+        {u"GRUPO"_s, FieldType::String, 8, 0, true},
+        {u"NOMEGRUPO"_s, FieldType::String, 50},
+        {u"BALCO"_s, FieldType::String, 6, 0, true},
+        {u"NOME"_s, FieldType::String, 59},
+        {u"BANCO"_s, FieldType::String, 3, 0, true},
+        {u"CONTA"_s, FieldType::String, 12, 0, true},
+        {u"SALDO"_s, FieldType::Decimal, 15, 2},
+    };
+}
+
+}  // namespace
+
+TFrmAnexo02::TFrmAnexo02(StatementServices& services, const RunContext& context)
+    : AnnexForm(services, context, u":/layouts/anexo02.json"_s), m_qrAnalitico(u"qrAnalitico"_s, analiticoFields())
+{
+}
+
+QString TFrmAnexo02::orderColumns(int tc02Ordem)
+{
+    static const QString byOrdering[] = {u" 1, 3 "_s, u" 1, 6 "_s, u" 1, 5, 6 "_s};
+    return tc02Ordem >= 0 && tc02Ordem < 3 ? byOrdering[tc02Ordem] : u" 1 "_s;
+}
+
+QString TFrmAnexo02::analiticoSql(const QString& vinculoCondition) const
+{
+    QString sql =
+        u"SELECT (SUBSTRING(DESCON.BALCO FROM 1 FOR 4)||'00') AS GRUPO, "
+        u"(SELECT CONPLA.TITCO FROM CONPLA WHERE CONPLA.BALCO = SUBSTRING(DESCON.BALCO FROM 1 FOR 4)||'00') AS NOMEGRUPO, "
+        u"DESCON.BALCO, COALESCE(DESCON.RECUR, '')||' - '||COALESCE(BANCOS.NOME, '') AS NOME, "
+        u"DESCON.BANCO, DESCON.CONTA, COALESCE("_s
+        + BalanceSubquery
+        + u", 0) AS SALDO "
+          u"FROM DESCON LEFT JOIN BANCOS ON DESCON.BANCO = BANCOS.BANCO "
+          u"WHERE SUBSTRING(DESCON.BALCO FROM 1 FOR 3) IN ('311', '312')"_s
+        + vinculoCondition;
+    if (context().option == u"Não"_s)
+        sql += u" AND COALESCE("_s + BalanceSubquery + u", 0) <> 0 "_s;
+    return sql + u" ORDER BY "_s + orderColumns(context().tc02Ordem);
+}
+
+void TFrmAnexo02::compute()
+{
+    const SqlCondition vinculo = context().vinculo.DEVOLVE_FILTRO(u"DESCON"_s);
+    fb::Query query(services().dm.Conexao(), analiticoSql(vinculo.text));
+    query.bind(u"MES"_s, month());
+    for (const auto& [name, value] : vinculo.params)
+        query.bind(name, value);
+    query.execute();
+    m_qrAnalitico.emptyTable();
+    while (query.next()) {
+        m_qrAnalitico.appendRow();
+        for (int field = 0; field < m_qrAnalitico.fieldCount(); ++field)
+            m_qrAnalitico.setValue(field, query.value(field));
+    }
+    m_qrAnalitico.first();
+}
+
+std::map<QString, int> TFrmAnexo02::rowNumbersByAccount() const
+{
+    std::map<QString, int> numbers;
+    const int conta = m_qrAnalitico.fieldIndex(u"CONTA");
+    for (int row = 0; row < m_qrAnalitico.totalRowCount(); ++row)
+        numbers.emplace(m_qrAnalitico.value(row, conta).toString(), row + 1);
+    return numbers;
+}
+
+void TFrmAnexo02::SpeedButton1Click()
+{
+    const QDate lastDay = period(PeriodRule::Calendar).last;
+    compute();
+
+    report::ReportEngine engine(relatorio());
+    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, lastDay),
+               {.entity = u"Nome"_s, .reference = u"MesRef"_s, .city = u"cidade"_s, .accountantName = u"nome1"_s,
+                .accountantOffice = u"cargo1"_s, .mayorName = u"nome2"_s, .mayorOffice = u"cargo2"_s,
+                .officerName = u"pplbNomeOrdenador"_s, .officerOffice = u"pplbCargoOrdenador"_s,
+                .officerLine = u"pplbLinhaOrdenador"_s});
+    setText(engine, u"ppLabel19"_s, lastDay.toString(u"dd/MM/yyyy"_s));
+    engine.onBeforePrint(u"ppVariable1"_s, [numbers = rowNumbersByAccount()](report::ElementPrint& print) {
+        if (const auto found = numbers.find(print.row.value(u"CONTA").toString()); found != numbers.end())
+            print.text = QString::number(found->second);
+    });
+
+    report::DatasetPipeline analitico(u"qrAnalitico"_s, m_qrAnalitico);
+    engine.addPipeline(analitico);
+    print(engine, u"Anexo 02"_s);
+}
+
+}  // namespace veror
