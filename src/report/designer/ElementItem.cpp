@@ -1,0 +1,206 @@
+#include "ElementItem_p.h"
+
+#include "report/PagePainter.h"
+#include "report/PageView.h"
+
+#include <QCursor>
+#include <QGraphicsSceneEvent>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace report {
+
+namespace {
+
+constexpr double HandleSize = 7;  // pixels
+constexpr double DragStepMm = 0.5;
+
+double px(double mm)
+{
+    return mm * PageView::pixelsPerMm();
+}
+
+// A measure after a drag of `pixels`: the change rounded to the drag step, the result
+// to hundredths of a millimetre and never below zero. An undragged measure stays as it is.
+double dragged(double mm, double pixels)
+{
+    const double change = std::round(pixels / PageView::pixelsPerMm() / DragStepMm) * DragStepMm;
+    return change == 0 ? mm : std::max(0.0, std::round((mm + change) * 100) / 100);
+}
+
+bool isText(ElementKind kind)
+{
+    return kind != ElementKind::Line && kind != ElementKind::Rectangle && kind != ElementKind::Picture;
+}
+
+QString variableCaption(Variable variable)
+{
+    switch (variable) {
+    case Variable::PageNumber: return u"Página"_s;
+    case Variable::PageCount: return u"Total de páginas"_s;
+    case Variable::PageNOfM: return u"Página N de M"_s;
+    case Variable::PrintDate: return u"Data de impressão"_s;
+    }
+    return {};
+}
+
+// What the designer writes inside a text element: the fixed text, or in brackets where
+// the printed text comes from (a field, a total, a page variable). An empty label, one
+// a statement fills when it prints, shows its name.
+QString shownText(const Element& e)
+{
+    switch (e.kind) {
+    case ElementKind::Label: return e.text.isEmpty() ? u"‹%1›"_s.arg(e.name) : e.text;
+    case ElementKind::Memo:
+        return !e.text.isEmpty() ? e.text : e.field.isEmpty() ? u"‹%1›"_s.arg(e.name) : u"[%1]"_s.arg(e.field);
+    case ElementKind::Field: return u"[%1]"_s.arg(e.field);
+    case ElementKind::Total:
+        return e.function == TotalFunction::Count ? u"[Contagem]"_s : u"[Σ %1]"_s.arg(e.field);
+    case ElementKind::Variable: return u"[%1]"_s.arg(variableCaption(e.variable));
+    default: return {};
+    }
+}
+
+// The element as the one page painter draws it, in millimetres from the element's
+// own origin.
+DrawItem drawItemOf(const Element& e, const QSizeF& sizeMm)
+{
+    static const std::pair<ElementKind, DrawItem::Kind> kinds[] = {
+        {ElementKind::Line, DrawItem::Kind::Line},
+        {ElementKind::Rectangle, DrawItem::Kind::Rectangle},
+        {ElementKind::Picture, DrawItem::Kind::Picture},
+    };
+    DrawItem item;
+    for (const auto& [element, draw] : kinds)
+        if (e.kind == element)
+            item.kind = draw;
+    item.rect = QRectF(QPointF(0, 0), sizeMm);
+    item.text = item.kind == DrawItem::Kind::Text ? shownText(e) : e.text;
+    item.font = e.font;
+    item.align = e.align;
+    item.penWidth = e.penWidth;
+    return item;
+}
+
+}  // namespace
+
+ElementItem::ElementItem(const Element& element, QGraphicsItem* band) : QGraphicsItem(band)
+{
+    setFlags(ItemIsSelectable | ItemIsMovable);
+    setAcceptHoverEvents(true);
+    setElement(element);
+}
+
+void ElementItem::setElement(const Element& element)
+{
+    prepareGeometryChange();
+    m_element = element;
+    m_size = QSizeF(px(element.width), px(element.height));
+    m_resizing = false;
+    setPos(px(element.x), px(element.y));
+    setToolTip(element.name);
+    update();
+}
+
+Element ElementItem::edited() const
+{
+    Element e = m_element;
+    e.x = dragged(e.x, pos().x() - px(e.x));
+    e.y = dragged(e.y, pos().y() - px(e.y));
+    e.width = dragged(e.width, m_size.width() - px(e.width));
+    e.height = dragged(e.height, m_size.height() - px(e.height));
+    return e;
+}
+
+QRectF ElementItem::frame() const
+{
+    return QRectF(QPointF(0, 0), m_size).normalized();
+}
+
+QRectF ElementItem::handle() const
+{
+    const QPointF corner = frame().bottomRight();
+    return QRectF(corner - QPointF(HandleSize / 2, HandleSize / 2), QSizeF(HandleSize, HandleSize));
+}
+
+QRectF ElementItem::boundingRect() const
+{
+    return frame().united(handle()).adjusted(-2, -2, 2, 2);
+}
+
+void ElementItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    const bool selected = option->state & QStyle::State_Selected;
+    painter->save();
+    if (m_element.kind == ElementKind::Field || m_element.kind == ElementKind::Total)
+        painter->fillRect(frame(), QColor(255, 248, 200));
+    else if (m_element.kind == ElementKind::Variable)
+        painter->fillRect(frame(), QColor(220, 235, 255));
+    if (isText(m_element.kind))
+        painter->setClipRect(frame());
+    paintContent(*painter);
+    painter->setClipping(false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(selected ? QPen(QColor(0, 90, 200), 1.5) : QPen(QColor(150, 150, 150), 0, Qt::DotLine));
+    painter->drawRect(frame());
+    if (selected)
+        painter->fillRect(handle(), QColor(0, 90, 200));
+    painter->restore();
+}
+
+void ElementItem::paintContent(QPainter& painter) const
+{
+    // The page painter turns millimetres into pixels by the device's resolution; scale
+    // so that a millimetre becomes the scene's millimetre whatever that resolution is.
+    const double deviceMm = painter.device()->logicalDpiX() / 25.4;
+    const QSizeF sizeMm = m_size / PageView::pixelsPerMm();
+    Page page{sizeMm, {drawItemOf(m_element, sizeMm)}};
+    painter.save();
+    painter.scale(PageView::pixelsPerMm() / deviceMm, PageView::pixelsPerMm() / deviceMm);
+    paintPage(painter, page);
+    painter.restore();
+}
+
+void ElementItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_resizing = isSelected() && event->button() == Qt::LeftButton && handle().contains(event->pos());
+    if (!m_resizing) {
+        QGraphicsItem::mousePressEvent(event);
+        return;
+    }
+    m_pressPos = event->scenePos();
+    m_pressSize = m_size;
+    event->accept();
+}
+
+void ElementItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_resizing) {
+        QGraphicsItem::mouseMoveEvent(event);
+        return;
+    }
+    prepareGeometryChange();
+    const QPointF change = event->scenePos() - m_pressPos;
+    m_size = QSizeF(std::max(0.0, m_pressSize.width() + change.x()), std::max(0.0, m_pressSize.height() + change.y()));
+    update();
+}
+
+void ElementItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_resizing)
+        QGraphicsItem::mouseReleaseEvent(event);
+}
+
+void ElementItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    setCursor(isSelected() && handle().contains(event->pos()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+    QGraphicsItem::hoverMoveEvent(event);
+}
+
+}  // namespace report
