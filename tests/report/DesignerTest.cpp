@@ -83,12 +83,12 @@ void typeText(LayoutDesigner& designer, const QString& key, const QString& text)
     Q_EMIT edit->editingFinished();
 }
 
-// Drags with the left button from the centre of an element by (dx, dy) millimetres
-// of the page, as the user does in the view.
-void drag(LayoutDesigner& designer, const QString& element, double dxMm, double dyMm)
+// Drags with the left button from a point of the scene by (dx, dy) millimetres of the
+// page, as the user does in the view.
+void dragFrom(LayoutDesigner& designer, QPointF start, double dxMm, double dyMm)
 {
     QGraphicsView* view = designer.scene().views().front();
-    const QPoint from = view->mapFromScene(designer.scene().elementRect(element).center());
+    const QPoint from = view->mapFromScene(start);
     const QPoint to = from + view->transform().map(QPointF(dxMm, dyMm) * PageView::pixelsPerMm()).toPoint();
     QWidget* viewport = view->viewport();
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -99,6 +99,19 @@ void drag(LayoutDesigner& designer, const QString& element, double dxMm, double 
     send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Moves an element: the drag starts at its centre.
+void drag(LayoutDesigner& designer, const QString& element, double dxMm, double dyMm)
+{
+    dragFrom(designer, designer.scene().elementRect(element).center(), dxMm, dyMm);
+}
+
+// Resizes the selected element: the drag starts at its handle, the bottom-right corner.
+void dragHandle(LayoutDesigner& designer, const QString& element, double dxMm, double dyMm)
+{
+    designer.selectElement(element);
+    dragFrom(designer, designer.scene().elementRect(element).bottomRight() - QPointF(1, 1), dxMm, dyMm);
 }
 
 // One user edit, the layout it must leave, and why.
@@ -142,6 +155,16 @@ const EditCase editCases[] = {
     {"DragMovesDownWithinTheBand",
      [](LayoutDesigner& d) { drag(d, u"conta"_s, 0, 1); },
      [](ReportLayout& l) { elementOf(l, 1, 0).y = 1; }},
+    // The origin stays in the band: titulo is 2 mm from the top of its band.
+    {"DragStopsAtTheTopOfTheBand",
+     [](LayoutDesigner& d) { drag(d, u"titulo"_s, 0, -10); },
+     [](ReportLayout& l) { elementOf(l, 0, 0).y = 0; }},
+    {"HandleWidensByTenMillimetres",
+     [](LayoutDesigner& d) { dragHandle(d, u"conta"_s, 10, 0); },
+     [](ReportLayout& l) { elementOf(l, 1, 0).width = 40; }},
+    {"HandleMakesTheLabelTaller",
+     [](LayoutDesigner& d) { dragHandle(d, u"titulo"_s, 0, 2); },
+     [](ReportLayout& l) { elementOf(l, 0, 0).height = 6; }},
     {"PanelChangesTheText",
      [](LayoutDesigner& d) {
          d.selectElement(u"titulo"_s);

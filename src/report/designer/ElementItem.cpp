@@ -1,9 +1,12 @@
 #include "ElementItem_p.h"
 
+#include "ElementKinds_p.h"
+
 #include "report/PagePainter.h"
 #include "report/PageView.h"
 
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
 #include <QPaintDevice>
 #include <QPainter>
@@ -32,11 +35,6 @@ double dragged(double mm, double pixels)
 {
     const double change = std::round(pixels / PageView::pixelsPerMm() / DragStepMm) * DragStepMm;
     return change == 0 ? mm : std::max(0.0, std::round((mm + change) * 100) / 100);
-}
-
-bool isText(ElementKind kind)
-{
-    return kind != ElementKind::Line && kind != ElementKind::Rectangle && kind != ElementKind::Picture;
 }
 
 QString variableCaption(Variable variable)
@@ -92,7 +90,7 @@ DrawItem drawItemOf(const Element& e, const QSizeF& sizeMm)
 
 ElementItem::ElementItem(const Element& element, QGraphicsItem* band) : QGraphicsItem(band)
 {
-    setFlags(ItemIsSelectable | ItemIsMovable);
+    setFlags(ItemIsSelectable | ItemIsMovable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
     setElement(element);
 }
@@ -142,7 +140,7 @@ void ElementItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         painter->fillRect(frame(), QColor(255, 248, 200));
     else if (m_element.kind == ElementKind::Variable)
         painter->fillRect(frame(), QColor(220, 235, 255));
-    if (isText(m_element.kind))
+    if (printsText(m_element.kind))
         painter->setClipRect(frame());
     paintContent(*painter);
     painter->setClipping(false);
@@ -165,6 +163,16 @@ void ElementItem::paintContent(QPainter& painter) const
     painter.scale(PageView::pixelsPerMm() / deviceMm, PageView::pixelsPerMm() / deviceMm);
     paintPage(painter, page);
     painter.restore();
+}
+
+QVariant ElementItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    const bool dragged = scene() && scene()->mouseGrabberItem();
+    if (change != ItemPositionChange || !parentItem() || !dragged)
+        return QGraphicsItem::itemChange(change, value);
+    const QRectF band = parentItem()->boundingRect();
+    const QPointF wanted = value.toPointF();
+    return QPointF(std::clamp(wanted.x(), 0.0, band.width()), std::clamp(wanted.y(), 0.0, band.height()));
 }
 
 void ElementItem::mousePressEvent(QGraphicsSceneMouseEvent* event)

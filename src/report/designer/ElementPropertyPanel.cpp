@@ -1,5 +1,7 @@
 #include "ElementPropertyPanel.h"
 
+#include "ElementKinds_p.h"
+
 #include "report/ValueFormatter.h"
 
 #include <core/Error.h>
@@ -76,11 +78,6 @@ Editor alignmentEditor(QWidget* parent, const Commit& commit)
             [combo](const QVariant& v) { combo->setCurrentIndex(combo->findData(v.toInt())); }};
 }
 
-bool isText(ElementKind kind)
-{
-    return kind != ElementKind::Line && kind != ElementKind::Rectangle && kind != ElementKind::Picture;
-}
-
 QString kindCaption(ElementKind kind)
 {
     static const QString captions[] = {u"Texto fixo"_s, u"Campo"_s,      u"Memo"_s,      u"Total"_s,
@@ -144,15 +141,15 @@ ElementPropertyPanel::ElementPropertyPanel(QWidget* parent) : QWidget(parent)
     row(u"fontSize"_s, u"Tamanho da fonte"_s,
         std::pair{[](const Element& e) { return QVariant(e.font.pointSize); },
                   [](Element& e, const QVariant& v) { e.font.pointSize = v.toDouble(); }},
-        isText, [this](const Commit& c) { return numberEditor(this, c, 4, 72, 1, u" pt"_s); });
+        printsText, [this](const Commit& c) { return numberEditor(this, c, 4, 72, 1, u" pt"_s); });
     row(u"bold"_s, u"Negrito"_s,
         std::pair{[](const Element& e) { return QVariant(e.font.bold); },
                   [](Element& e, const QVariant& v) { e.font.bold = v.toBool(); }},
-        isText, [this](const Commit& c) { return flagEditor(this, c); });
+        printsText, [this](const Commit& c) { return flagEditor(this, c); });
     row(u"align"_s, u"Alinhamento"_s,
         std::pair{[](const Element& e) { return QVariant(static_cast<int>(e.align)); },
                   [](Element& e, const QVariant& v) { e.align = static_cast<HAlign>(v.toInt()); }},
-        isText, [this](const Commit& c) { return alignmentEditor(this, c); });
+        printsText, [this](const Commit& c) { return alignmentEditor(this, c); });
     row(u"x"_s, u"X"_s, measure(&Element::x), any, millimetres);
     row(u"y"_s, u"Y"_s, measure(&Element::y), any, millimetres);
     row(u"width"_s, u"Largura"_s, measure(&Element::width), any, millimetres);
