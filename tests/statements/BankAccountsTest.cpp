@@ -214,3 +214,14 @@ TEST_F(BankAccounts, PrintedWithZeroBalancesAndVinculo)
     EXPECT_TRUE(printed.contains(u"RECURSOS ORDINÁRIOS | Março/2016"_s)) << printed.join(u'\n').toStdString();
     EXPECT_TRUE(printed.contains(u"Total Geral | 759,75"_s));
 }
+
+TEST_F(BankAccounts, EmptyResultPrintsABlankPage)
+{
+    veror::RunContext run = context(u"Sim"_s, 0);
+    run.vinculo.codigo = u"9"_s;  // no account has a code beginning with 9
+    TFrmAnexo02 form(fixture->services(), run);
+    form.SpeedButton1Click();
+    ASSERT_FALSE(fixture->sink.delivered.empty());
+    EXPECT_EQ(fixture->sink.delivered.back().pages.size(), 1u);
+    EXPECT_EQ(fixture->printedLines(), QStringList());
+}

@@ -104,6 +104,11 @@ void TFrmAnexo02::SpeedButton1Click()
             print.text = QString::number(found->second);
     });
 
+    // No bank account to show: the page stays blank, without header, totals or signatures.
+    if (m_qrAnalitico.rowCount() == 0)
+        for (const report::Band& band : relatorio().bands)
+            engine.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
+
     report::DatasetPipeline analitico(u"qrAnalitico"_s, m_qrAnalitico);
     engine.addPipeline(analitico);
     print(engine, u"Anexo 02"_s);
