@@ -32,7 +32,8 @@ QString balance(int ug, const char* mes, const char* balco, const char* vinculo,
 // March balances per unit (signed: positive = debit), with vínculos 010/11, 020/11,
 // 010/12 and 030/50. Unit 0 is the stored consolidation: its wrong figures must never show.
 const QString MarchBalances =
-    balance(1, "03", "1.1.0.0.0.00.00", "010/11", "1300.00", "250.50", "500.25", "1050.25")
+    // No credits stored (null): nothing moved on that side.
+    balance(1, "03", "1.1.0.0.0.00.00", "010/11", "1300.00", "250.50", "NULL", "1550.50")
     + balance(1, "03", "1.1.1.1.1.01.00", "010/11", "1000.00", "250.50", "100.25", "1150.25")
     + balance(2, "03", "1.1.1.1.1.01.00", "020/11", "500.00", "0", "20.00", "480.00")
     + balance(0, "03", "1.1.1.1.1.01.00", "010/11", "9999.00", "9999.00", "0", "19998.00")
@@ -101,8 +102,8 @@ TEST_F(TrialBalance2013, UnitsAddedAfterEachBalanceIsSplitBySign)
     TFrmAnexo01_2013 form(fixture->services(), fixture->context(3));
     form.compute();
     const std::vector<QStringList> expected = {
-        // Synthetic line: the stored figures of its only unit.
-        {u"1.1.0.0.0.00.00"_s, u"S"_s, u"P"_s, u"1300.00"_s, u"0.00"_s, u"250.50"_s, u"500.25"_s, u"1050.25"_s, u"0.00"_s},
+        // Synthetic line: the stored figures of its only unit, the missing credits as 0,00.
+        {u"1.1.0.0.0.00.00"_s, u"S"_s, u"P"_s, u"1300.00"_s, u"0.00"_s, u"250.50"_s, u"0.00"_s, u"1550.50"_s, u"0.00"_s},
         // 1000,00 + 500,00 = 1500,00; 250,50 + 0; 100,25 + 20,00 = 120,25; 1150,25 + 480,00 = 1630,25.
         {u"1.1.1.1.1.01.00"_s, u"A"_s, u"P"_s, u"1500.00"_s, u"0.00"_s, u"250.50"_s, u"120.25"_s, u"1630.25"_s, u"0.00"_s},
         // Opening 300,00 (unit 1) and -50,00 (unit 2) stay apart: 300,00 debit and 50,00
@@ -173,6 +174,7 @@ TEST_F(TrialBalance2013, PrintedReport)
         u"1.1.1.1.1.01.00 | CAIXA E EQUIVALENTES DE CAIXA EM MOEDA NACIONAL | A | P | 1.500,00 | 250,50 | 120,25 | 1.630,25"_s));
     EXPECT_TRUE(printed.contains(
         u"1.1.2.1.1.01.00 | CREDITOS A RECEBER | A | P | 300,00 | 50,00 | 80,00 | 400,00 | 30,00 | 100,00"_s));
+    EXPECT_TRUE(printed.contains(u"1.1.0.0.0.00.00 | ATIVO CIRCULANTE | S | P | 1.300,00 | 250,50 | 1.550,50"_s));
     EXPECT_TRUE(printed.contains(u"1.1.3.1.1.01.00 | DEPOSITOS RESTITUIVEIS | A | P | 0,02"_s));
     EXPECT_TRUE(printed.contains(u"2.1.8.8.1.01.00 | CONSIGNACOES | A | P | 900,00 | 100,00 | 350,00 | 1.150,00"_s));
     EXPECT_FALSE(all.contains(u"PREVISAO INICIAL"_s));
