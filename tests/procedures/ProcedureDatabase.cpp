@@ -1,0 +1,50 @@
+#include "ProcedureDatabase.h"
+
+#include "core/fb/FbError.h"
+#include "core/fb/Query.h"
+#include "core/fb/ScriptRunner.h"
+#include "core/fb/Transaction.h"
+#include "main/ProcedureInstaller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace procedures_test {
+
+ProcedureDatabase::ProcedureDatabase()
+{
+    fb::Transaction transaction(connection());
+    fb::runScript(transaction, u"CREATE EXCEPTION ERRO '';\n"_s + veror::ProcedureInstaller::script());
+    transaction.commit();
+}
+
+QStringList ProcedureDatabase::rows(const QString& sql)
+{
+    fb::Query query(connection(), sql);
+    query.execute();
+    QStringList result;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.columnCount(); ++i) {
+            const core::Value& value = query.value(i);
+            values << (std::holds_alternative<double>(value.storage()) ? QString::number(value.toDouble(), 'f', 2)
+                                                                       : value.toString());
+        }
+        result << values.join(u" | "_s);
+    }
+    return result;
+}
+
+QString errorOf(fb::Connection& connection, const QString& sql)
+{
+    try {
+        fb::Query query(connection, sql);
+        query.execute();
+        while (query.next()) {
+        }
+    } catch (const fb::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace procedures_test
