@@ -333,8 +333,9 @@ TEST_P(DesignerClose, AsksBeforeLosingChanges)
               QStringList{u"Editor de Layout: Deseja salvar as alterações do layout? [Sim/Não/Cancelar]"_s});
     EXPECT_EQ(designer.isVisible(), !GetParam().closes);
     ASSERT_EQ(QFile::exists(path), GetParam().saves);
-    if (GetParam().saves)
+    if (GetParam().saves) {
         EXPECT_EQ(LayoutFile::load(path).bands[0].elements[0].text, u"NOVO"_s);
+    }
 }
 
 const CloseCase closeCases[] = {
@@ -392,8 +393,9 @@ TEST(Designer, ShowsTheTrialBalanceLayout)
     // Every editor of the panel gets the room it asks for.
     for (QWidget* widget : designer.findChildren<QWidget*>()) {
         if (!widget->objectName().isEmpty() && widget->isVisible() && widget->parentWidget()
-            && widget->parentWidget()->inherits("report::ElementPropertyPanel"))
+            && widget->parentWidget()->inherits("report::ElementPropertyPanel")) {
             EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << widget->objectName().toStdString();
+        }
     }
     EXPECT_EQ(editor<QLineEdit>(designer, u"text"_s)->text(), u"B A L A N C E T E"_s);
 }
