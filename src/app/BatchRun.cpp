@@ -10,6 +10,7 @@
 #include "core/fb/Query.h"
 #include "main/ClientRecord.h"
 #include "main/OutputSettings.h"
+#include "main/ProcedureInstaller.h"
 #include "main/StatementDispatcher.h"
 #include "main/StatementRegistry.h"
 #include "statements/Statements.h"
@@ -201,6 +202,7 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
         dm.open();
         if (dm.terminationRequested())
             return 1;
+        veror::ProcedureInstaller(dm, prompter).run();
         PdfSink sink(options.outputFolder);
         veror::StatementRegistry registry({dm, prompter, sink});
         veror::registerStatements(registry);

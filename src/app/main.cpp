@@ -16,9 +16,11 @@
 #include "core/Funcoes.h"
 #include "main/ClientRecord.h"
 #include "main/MessageBoxPrompter.h"
+#include "main/ProcedureInstaller.h"
 #include "main/StatementRegistry.h"
 #include "main/StatementWindow.h"
 #include "main/TFrmPrincipalMV.h"
+#include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
 
 #include <QCommandLineParser>
@@ -69,12 +71,18 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
     TypedValueWindows typedValues(dm, prompter, handler);
     veror::WindowedRunner runner(registry, nullptr);
     try {
-        veror::TFrmPrincipalMV window({dm, prompter, handler, runner, &typedValues}, userName);
+        veror::TFrmPrincipalMV window(
+            {dm, prompter, handler, runner, &typedValues, [&dm, &prompter] { veror::ProcedureInstaller(dm, prompter).run(); }},
+            userName);
         if (dm.terminationRequested())
             return 1;
         prompter.setParent(&window);
         sink.setParent(&window);
         typedValues.setParent(&window);
+        registry.designer = [&prompter, &window](veror::AnnexForm& form, const QString& templatePath) {
+            report::LayoutDesigner designer(form.relatorio(), templatePath, prompter, &window);
+            designer.exec();
+        };
         window.showMaximized();
         if (!window.prepare(QDate::currentDate()))
             return 0;

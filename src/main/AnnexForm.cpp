@@ -34,13 +34,22 @@ ReportHeader AnnexForm::PREENCHE_CABECALHO(HeaderStyle style, const QDate& perio
                                             substituteGroup);
 }
 
-void AnnexForm::setText(report::ReportEngine& engine, const QString& element, const QString& text)
+bool AnnexForm::hasElement(const QString& element) const
 {
-    if (!element.isEmpty())
+    for (const report::Band& band : m_relatorio.bands)
+        for (const report::Element& candidate : band.elements)
+            if (candidate.name == element)
+                return true;
+    return false;
+}
+
+void AnnexForm::setText(report::ReportEngine& engine, const QString& element, const QString& text) const
+{
+    if (hasElement(element))
         engine.onBeforePrint(element, [text](report::ElementPrint& print) { print.text = text; });
 }
 
-void AnnexForm::fillHeader(report::ReportEngine& engine, const ReportHeader& header, const HeaderLabels& labels)
+void AnnexForm::fillHeader(report::ReportEngine& engine, const ReportHeader& header, const HeaderLabels& labels) const
 {
     const std::pair<const QString&, const QString&> texts[] = {
         {labels.entity, header.entity},
@@ -56,7 +65,7 @@ void AnnexForm::fillHeader(report::ReportEngine& engine, const ReportHeader& hea
     };
     for (const auto& [element, text] : texts)
         setText(engine, element, text);
-    if (!labels.officerLine.isEmpty()) {
+    if (hasElement(labels.officerLine)) {
         const bool visible = header.officerLineVisible;
         engine.onBeforePrint(labels.officerLine, [visible](report::ElementPrint& print) { print.visible = visible; });
     }

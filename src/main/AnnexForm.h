@@ -69,9 +69,11 @@ protected:
     ClientRecord qrCliente() const;
     ReportHeader PREENCHE_CABECALHO(HeaderStyle style, const QDate& periodEnd, bool substituteGroup = true) const;
 
-    // Sets an element's text every time it prints.
-    static void setText(report::ReportEngine& engine, const QString& element, const QString& text);
-    static void fillHeader(report::ReportEngine& engine, const ReportHeader& header, const HeaderLabels& labels);
+    // Sets an element's text every time it prints. A label the user removed from the
+    // layout in the designer is simply not filled.
+    void setText(report::ReportEngine& engine, const QString& element, const QString& text) const;
+    void fillHeader(report::ReportEngine& engine, const ReportHeader& header, const HeaderLabels& labels) const;
+    bool hasElement(const QString& element) const;
     // Adds the observation pipeline, lays the report out and delivers the pages.
     void print(report::ReportEngine& engine, const QString& name);
 

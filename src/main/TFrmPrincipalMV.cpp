@@ -250,7 +250,7 @@ void TFrmPrincipalMV::groupLeft()
         return;
     }
     const auto name = firstMatch(m_services.dm.Conexao(),
-                                 u"select * FROM VINGRUPO WHERE VINGRUPO LIKE :GRUPO ESCAPE '\\'"_s,
+                                 u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s) + u" ESCAPE '\\'"_s,
                                  {{u"GRUPO"_s, typed}}, u"VINGRUPONOME"_s);
     if (name) {
         m_groupName->setText(*name);
@@ -269,7 +269,8 @@ void TFrmPrincipalMV::codeLeft()
     }
     const auto name = firstMatch(
         m_services.dm.Conexao(),
-        u"select * FROM VINCODIGO WHERE VINGRUPO LIKE :GRUPO ESCAPE '\\' and VINCODIGO like :CODIGO ESCAPE '\\'"_s,
+        u"select * FROM VINCODIGO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s)
+            + u" ESCAPE '\\' and VINCODIGO like "_s + Vinculo::likeParameter(u"CODIGO"_s) + u" ESCAPE '\\'"_s,
         {{u"GRUPO"_s, m_group->text()}, {u"CODIGO"_s, typed}}, u"VINCODIGONOME"_s);
     if (name) {
         m_codeName->setText(*name);

@@ -15,6 +15,13 @@ QString Vinculo::prefixPattern(const QString& typed)
     return pattern + u'%';
 }
 
+QString Vinculo::likeParameter(const QString& name)
+{
+    // Without the cast the server types the parameter as the column (three characters)
+    // and a three-character code with its "%" no longer fits.
+    return u"CAST(:"_s + name + u" AS VARCHAR(40))"_s;
+}
+
 SqlCondition Vinculo::condition(const QString& alias, const QString& firstJoin) const
 {
     SqlCondition result;
@@ -24,8 +31,8 @@ SqlCondition Vinculo::condition(const QString& alias, const QString& firstJoin) 
             continue;
         const QString parameter = u"FILTRO_"_s + column;
         const QString qualified = alias.isEmpty() ? column : alias + u'.' + column;
-        result.text += (result.params.empty() ? firstJoin : u" AND "_s) + qualified + u" LIKE :"_s
-                       + parameter + u" ESCAPE '\\'"_s;
+        result.text += (result.params.empty() ? firstJoin : u" AND "_s) + qualified + u" LIKE "_s
+                       + likeParameter(parameter) + u" ESCAPE '\\'"_s;
         result.params.emplace_back(parameter, prefixPattern(typed));
     }
     return result;

@@ -32,6 +32,8 @@ struct Vinculo {
 
     // The LIKE pattern for a typed prefix: special characters escaped with "\", then "%".
     static QString prefixPattern(const QString& typed);
+    // The parameter `name` as the right side of such a LIKE.
+    static QString likeParameter(const QString& name);
 
 private:
     SqlCondition condition(const QString& alias, const QString& firstJoin) const;

@@ -110,7 +110,7 @@ TEST_F(MainWindow, VinculoLookupsAndInstructionChange)
     EXPECT_EQ(window->LGRUPO()->text(), u"RECURSOS PRÓPRIOS"_s);
     window->edVingrupo()->setText(u"02"_s);
     window->groupLeft();
-    window->edVinCodigo()->setText(u"0"_s);
+    window->edVinCodigo()->setText(u"010"_s);  // a whole three-character code
     window->codeLeft();
     EXPECT_EQ(window->LCODIGO()->text(), u"ATENÇÃO BÁSICA"_s);
     EXPECT_TRUE(fixture.prompter.shown.empty());

@@ -40,8 +40,8 @@ TEST(Frame, VinculoConditionTravelsAsParameters)
         QString where, andForm;
         QStringList patterns;
     };
-    const QString g = u"T.VINGRUPO LIKE :FILTRO_VINGRUPO ESCAPE '\\'"_s;
-    const QString c = u"T.VINCODIGO LIKE :FILTRO_VINCODIGO ESCAPE '\\'"_s;
+    const QString g = u"T.VINGRUPO LIKE CAST(:FILTRO_VINGRUPO AS VARCHAR(40)) ESCAPE '\\'"_s;
+    const QString c = u"T.VINCODIGO LIKE CAST(:FILTRO_VINCODIGO AS VARCHAR(40)) ESCAPE '\\'"_s;
     const Case cases[] = {
         {"none", {}, {}, {}, {}, {}},
         {"group with blanks", u" 12 "_s, {}, u" WHERE "_s + g, u" AND "_s + g, {u"12%"_s}},

@@ -279,7 +279,7 @@ TEST_F(BudgetExecution, VinculoRestrictsAllocationsAndJoinsAlterations)
     };
     EXPECT_FALSE(alteration({}).contains(u"DESDIS"_s));
     EXPECT_TRUE(alteration(run.vinculo).contains(
-        u"from desald INNER JOIN DESDIS ON DESDIS.FICHA=DESALD.FICHA  AND DESDIS.VINGRUPO LIKE :FILTRO_VINGRUPO"_s));
+        u"from desald INNER JOIN DESDIS ON DESDIS.FICHA=DESALD.FICHA  AND DESDIS.VINGRUPO LIKE CAST(:FILTRO_VINGRUPO AS VARCHAR(40))"_s));
 }
 
 TEST(BudgetExecutionAnnulments, ParentlessAnnulmentCountsWhileNoReserveCommitmentExists)

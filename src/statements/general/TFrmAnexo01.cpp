@@ -8,6 +8,9 @@
 #include "report/Progress.h"
 #include "report/ReportEngine.h"
 
+#include <array>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace veror {
@@ -16,15 +19,24 @@ namespace {
 using core::Decimal;
 using core::FieldType;
 
-const QString AccountsSql =
-    u"select distinct substring(condia.balco from 1 for 1) as ORDEM, condia.balco as BALCO, "
-    u"conpla_kalda.titco as NOME_CONTA, conpla_kalda.d_c as D_C "
-    u"from condia left join conpla_kalda on conpla_kalda.balco = condia.balco and conpla_kalda.empresa = condia.empresa "
-    u"where condia.balco is not null "
-    u"union "
-    u"select substring(conpla.balco from 1 for 1), conpla.balco, conpla.titco, conpla.d_c "
-    u"from conpla where substring(balco from 5 for 2)='00' "
-    u"order by 1, 4, 2"_s;
+// The accounts list is the union, without repeated lines, of the accounts with entries
+// (named by the chart of their unit) and the synthetic accounts of the chart, ordered by
+// class, nature and code. The accounts with entries come from the same pass over the
+// ledger that sums it; the charts are small and read whole.
+const QString UnitChartSql = u"select balco, empresa, titco, d_c from conpla_kalda"_s;
+const QString SyntheticSql = u"select balco, titco, d_c from conpla where substring(balco from 5 for 2)='00'"_s;
+
+// One line of the list before its amounts: class, code, name, nature (null stays null).
+using AccountLine = std::array<core::Value, 4>;
+
+bool lessByClassNatureCode(const AccountLine& a, const AccountLine& b)
+{
+    // Nulls sort first, as the database sorts them.
+    const auto key = [](const AccountLine& line, int field) {
+        return std::pair(!line[field].isNull(), line[field].toString());
+    };
+    return std::tuple(key(a, 0), key(a, 3), key(a, 1)) < std::tuple(key(b, 0), key(b, 3), key(b, 1));
+}
 
 std::vector<core::FieldDef> accountFields()
 {
@@ -79,14 +91,32 @@ AccountSelection TFrmAnexo01::selectionFor(const QString& printedCode)
     return {false, printedCode};
 }
 
-void TFrmAnexo01::readAccounts()
+void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries)
 {
-    fb::Query accounts(services().dm.Conexao(), AccountsSql);
-    accounts.execute();
-    while (accounts.next()) {
+    std::map<std::pair<QString, QString>, std::pair<core::Value, core::Value>> unitChart;
+    fb::Query chart(services().dm.Conexao(), UnitChartSql);
+    chart.execute();
+    while (chart.next())
+        unitChart[{chart.value(0).toString(), chart.value(1).toString()}] = {chart.value(2), chart.value(3)};
+
+    std::vector<AccountLine> lines;
+    for (const auto& [balco, empresa] : accountsWithEntries) {
+        const auto named = empresa.isNull() ? unitChart.end() : unitChart.find({balco, empresa.toString()});
+        const bool found = named != unitChart.end();
+        lines.push_back({balco.left(1), balco, found ? named->second.first : core::Value(),
+                         found ? named->second.second : core::Value()});
+    }
+    fb::Query synthetic(services().dm.Conexao(), SyntheticSql);
+    synthetic.execute();
+    while (synthetic.next())
+        lines.push_back({synthetic.value(0).toString().left(1), synthetic.value(0), synthetic.value(1), synthetic.value(2)});
+
+    std::sort(lines.begin(), lines.end(), lessByClassNatureCode);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    for (const AccountLine& line : lines) {
         m_qrAnalitico.appendRow();
         for (int field = 0; field < 4; ++field)
-            m_qrAnalitico.setValue(field, accounts.value(field));
+            m_qrAnalitico.setValue(field, line[field]);
         for (int field = 4; field < m_qrAnalitico.fieldCount(); ++field)
             m_qrAnalitico.setValue(field, Decimal(0, 2));
     }
@@ -137,8 +167,10 @@ void TFrmAnexo01::compute()
     entries.CALCULO();
     if (month() == 12)
         entries.REVERSO();
-    readAccounts();
-    fillBalances(entries.sumsByAccount());
+    std::vector<std::pair<QString, core::Value>> accountsWithEntries;
+    const auto sums = entries.sumsByAccount(&accountsWithEntries);
+    readAccounts(accountsWithEntries);
+    fillBalances(sums);
     m_qrAnalitico.first();
 }
 

@@ -39,7 +39,7 @@ public:
     void compute();
 
 private:
-    void readAccounts();
+    void readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries);
     void fillBalances(const std::map<QString, AccountSums>& sums);
 
     core::Dataset m_qrAnalitico;

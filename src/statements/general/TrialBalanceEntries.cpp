@@ -329,26 +329,36 @@ void TrialBalanceEntries::budgetTypePass(const QString& classCondition, const QS
     }
 }
 
-std::map<QString, AccountSums> TrialBalanceEntries::sumsByAccount() const
+std::map<QString, AccountSums> TrialBalanceEntries::sumsByAccount(
+    std::vector<std::pair<QString, core::Value>>* accountsWithEntries) const
 {
-    std::map<QString, AccountSums> sums;
-    QString sql = u"select balco, "
-                  u"coalesce(sum(case when datae<:FD then debit end),0), "
-                  u"coalesce(sum(case when datae<:FD then credi end),0), "
-                  u"coalesce(sum(case when datae>=:FD then debit end),0), "
-                  u"coalesce(sum(case when datae>=:FD then credi end),0) "
-                  u"from condia where datae<=:L and ie<>35 "_s;
+    // Every entry of the year is read once: the account list takes all of them, the sums
+    // only those of the working copy (up to the last day, without the database's own
+    // transfers and, in December, its closing entries, within the vínculo).
+    QString counted = u"datae<=:L and ie<>35"_s;
     if (m_december)
-        sql += u"and ie<>34 and ie<>36 "_s;
+        counted += u" and ie<>34 and ie<>36"_s;
+    counted += u"%F"_s;
+    const auto column = [&counted](const QString& when, const QString& amount) {
+        return u"coalesce(sum(case when "_s + counted + u" and "_s + when + u" then "_s + amount + u" end),0)"_s;
+    };
+    const QString sql = u"select balco, empresa, "_s + column(u"datae<:FD"_s, u"debit"_s) + u", "_s
+                        + column(u"datae<:FD"_s, u"credi"_s) + u", "_s + column(u"datae>=:FD"_s, u"debit"_s) + u", "_s
+                        + column(u"datae>=:FD"_s, u"credi"_s)
+                        + u" from condia where balco is not null group by balco, empresa"_s;
+    std::map<QString, AccountSums> sums;
     std::unique_ptr<fb::Query> holder;
-    fb::Query* query = prepare(holder, m_connection, sql + u"%F group by balco"_s, m_vinculo, {}, m_first, m_last);
+    fb::Query* query = prepare(holder, m_connection, sql, m_vinculo, {}, m_first, m_last);
     query->execute();
     while (query->next()) {
-        AccountSums& account = sums[query->value(0).toString()];
-        account.previousDebit += query->value(1).toDecimal();
-        account.previousCredit += query->value(2).toDecimal();
-        account.monthDebit += query->value(3).toDecimal();
-        account.monthCredit += query->value(4).toDecimal();
+        const QString balco = query->value(0).toString();
+        if (accountsWithEntries)
+            accountsWithEntries->emplace_back(balco, query->value(1));
+        AccountSums& account = sums[balco];
+        account.previousDebit += query->value(2).toDecimal();
+        account.previousCredit += query->value(3).toDecimal();
+        account.monthDebit += query->value(4).toDecimal();
+        account.monthCredit += query->value(5).toDecimal();
     }
     for (const WorkingEntry& entry : m_appended) {
         if (entry.balco.isEmpty())

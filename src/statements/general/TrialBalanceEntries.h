@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "core/Value.h"
 #include "main/VinculoFilter.h"
 
 #include <QDate>
@@ -63,8 +64,10 @@ public:
     void REVERSO();
 
     const std::vector<WorkingEntry>& appended() const { return m_appended; }
-    // Sums per account of the ledger entries and the appended ones, by account code.
-    std::map<QString, AccountSums> sumsByAccount() const;
+    // Sums per account of the ledger entries and the appended ones, by account code, in
+    // one pass over the entries table. `accountsWithEntries`, when given, receives every
+    // (account, unit) pair that has an entry in the year, whatever its date or type.
+    std::map<QString, AccountSums> sumsByAccount(std::vector<std::pair<QString, core::Value>>* accountsWithEntries = nullptr) const;
 
 private:
     void marker(const QString& caption, int ie);
