@@ -6,6 +6,7 @@
 #include "core/fb/Query.h"
 #include "main/AnnexForm.h"
 #include "statements/general/TFrmAnexo01.h"
+#include "statements/general/TrialBalanceEntries.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,6 +66,17 @@ int main(int argc, char* argv[])
         ++accounts;
     const double boundSeconds = seconds(timer);
 
+    // The phases of the statement, to see where its time goes.
+    timer.restart();
+    veror::TrialBalanceEntries working(dm.Conexao(), QDate(year, 12, 1), QDate(year, 12, 31), {});
+    const double scanSeconds = seconds(timer);
+    timer.restart();
+    working.CALCULO();
+    const double transferSeconds = seconds(timer);
+    timer.restart();
+    working.REVERSO();
+    const double closingSeconds = seconds(timer);
+
     CountingSink sink;
     veror::StatementServices services{dm, prompter, sink};
     veror::RunContext context;
@@ -77,6 +89,9 @@ int main(int argc, char* argv[])
 
     QTextStream(stdout) << u"entries: "_s << entries << u", accounts: "_s << accounts << u'\n'
                         << u"aggregate over CONDIA (bound): "_s << QString::number(boundSeconds, 'f', 3) << u" s\n"_s
+                        << u"  phases: ledger pass "_s << QString::number(scanSeconds, 'f', 3) << u" s, result transfer "_s
+                        << QString::number(transferSeconds, 'f', 3) << u" s, year-end closing "_s
+                        << QString::number(closingSeconds, 'f', 3) << u" s\n"_s
                         << u"December trial balance (computed and laid out, "_s << sink.pages << u" pages): "_s
                         << QString::number(statementSeconds, 'f', 3) << u" s\n"_s << u"ratio: "_s
                         << QString::number(statementSeconds / boundSeconds, 'f', 2) << u" (goal: at most 3)\n"_s;

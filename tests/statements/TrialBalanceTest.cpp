@@ -216,3 +216,58 @@ TEST(ResultTransfer, RulesOfTheMonthlyTransfer)
         EXPECT_EQ(markers, (QStringList{u"SISTEMA PATRIMONIAL"_s, u"SISTEMA ECONOMICO"_s})) << c.name;
     }
 }
+
+// December: the budget accounts closed into the budget result, 325101 split by expense
+// class from the commitments not yet paid, 242101 moved to 241101; the database's own
+// closing entries (type 36) give way to these.
+TEST(YearEndClosing, BudgetClosingAndTheThreeBudgetTypePasses)
+{
+    testing_support::StatementFixture fixture;
+    fixture.run(entry(1, "163101", "2016-03-10", "NULL", "500.00", 2)      // E = 500
+                + entry(2, "153101", "2016-03-10", "800.00", "NULL", 2)    // V = 800
+                + entry(3, "161101", "2016-04-10", "NULL", "300.00", 2)    // expense allocation, credit 300
+                + entry(4, "151101", "2016-04-10", "200.00", "NULL", 2)    // revenue forecast, debit 200
+                + entry(5, "325101", "2016-05-10", "NULL", "1000.00", 2)   // C = 1.000
+                + entry(6, "242101", "2016-06-10", "NULL", "80.00", 2)     // G = 80
+                + entry(7, "242101", "2016-12-31", "999.00", "NULL", 36)); // the database's own closing: ignored
+    fixture.run(uR"(
+INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, EMPRESA) VALUES ('001', '001', 'LIVRES', 1);
+INSERT INTO DESDIS (FICHA, EXTRA, CATEC, TIPOORC, VINGRUPO, VINCODIGO) VALUES (1, 'N', '3.3.90.30', 'O', '001', '001');
+INSERT INTO DESDIS (FICHA, EXTRA, CATEC, TIPOORC, VINGRUPO, VINCODIGO) VALUES (2, 'N', '3.1.90.11', 'O', '001', '001');
+INSERT INTO DESDIS (FICHA, EXTRA, CATEC, TIPOORC, VINGRUPO, VINCODIGO) VALUES (3, 'N', '3.1.90.13.01', 'O', '001', '001');
+INSERT INTO DESPES (PKEMP, FICHA, CODIF, DATAE, VADEM, VINGRUPO, VINCODIGO) VALUES (1, 1, 1, '2016-02-01', 700, '001', '001');
+INSERT INTO DESPES (PKEMP, FICHA, CODIF, DATAE, VADEM, VINGRUPO, VINCODIGO) VALUES (2, 2, 1, '2016-02-01', 250, '001', '001');
+INSERT INTO DESPES (PKEMP, FICHA, CODIF, DATAE, VADEM, VINGRUPO, VINCODIGO) VALUES (3, 3, 1, '2016-02-01', 50, '001', '001');
+INSERT INTO ORDPAG (ORDPG, DTPAG, COMP) VALUES (1, '2016-03-01', 'S');
+INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 1, 0, 400);
+INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 3, 0, 50);
+)"_s);
+    veror::TrialBalanceEntries entries(fixture.dm().Conexao(), QDate(2016, 12, 1), QDate(2016, 12, 31), {});
+    entries.REVERSO();
+    QStringList actual;
+    for (const veror::WorkingEntry& e : entries.appended())
+        actual.append(e.balco.isEmpty() ? e.titco
+                                        : e.balco + (e.debit ? u" D "_s + e.debit->toString() : u" C "_s + e.credi->toString())
+                                              + u' ' + QString::number(e.histo));
+    EXPECT_EQ(actual,
+              (QStringList{
+                  u"SISTEMA ORCAMENTARIO"_s,
+                  u"161101 D 300.00 471"_s,  // the allocation's credit balance
+                  u"151101 C 200.00 471"_s,  // the forecast's debit balance
+                  u"163101 D 500.00 472"_s,  // there are revenue entries: E closes
+                  u"153101 C 500.00 473"_s,
+                  u"132101 D 300.00 0"_s,  // V − E = 800 − 500 surplus
+                  u"153101 C 300.00 476"_s,
+                  u"SISTEMA PATRIMONIAL"_s,
+                  u"325101 D 1000.00 0"_s,
+                  u"321102 C 300.00 0"_s,  // other classes: committed 700 − paid 400
+                  u"321104 C 250.00 0"_s,  // personnel: 250 unpaid; 3.1.90.13 fully paid (50 − 50)
+                  u"SISTEMA FINANCEIRO"_s,
+                  u"242101 D 80.00 0"_s,
+                  u"241101 C 80.00 0"_s,
+              }));
+    // The database's closing entry of 242101 leaves the December sums.
+    const auto sums = entries.sumsByAccount();
+    EXPECT_EQ(sums.at(u"242101"_s).monthDebit.toString(), u"80.00"_s);
+    EXPECT_EQ(sums.at(u"241101"_s).monthCredit.toString(), u"80.00"_s);
+}

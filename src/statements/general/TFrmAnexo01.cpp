@@ -167,10 +167,8 @@ void TFrmAnexo01::compute()
     entries.CALCULO();
     if (month() == 12)
         entries.REVERSO();
-    std::vector<std::pair<QString, core::Value>> accountsWithEntries;
-    const auto sums = entries.sumsByAccount(&accountsWithEntries);
-    readAccounts(accountsWithEntries);
-    fillBalances(sums);
+    readAccounts(entries.accountsWithEntries());
+    fillBalances(entries.sumsByAccount());
     m_qrAnalitico.first();
 }
 

@@ -16,13 +16,6 @@ using core::Decimal;
 constexpr int LedgerScale = 2;
 
 const QString Patrimonial = u"SISTEMA PATRIMONIAL"_s;
-const QString YearEndSelection = u"ie<>34 and ie<>35 and ie<>36 and datae<=:L"_s;
-
-// A sum the database leaves null counts as zero.
-QString difference(const QString& plus, const QString& minus)
-{
-    return u"coalesce(sum("_s + plus + u"),0)-coalesce(sum("_s + minus + u"),0)"_s;
-}
 
 }  // namespace
 
@@ -30,6 +23,7 @@ TrialBalanceEntries::TrialBalanceEntries(fb::Connection& connection, QDate first
     : m_connection(connection), m_first(first), m_last(last), m_vinculo(std::move(vinculo)),
       m_december(false)
 {
+    readLedger();
 }
 
 void TrialBalanceEntries::salva_condia(const QString& account, int history, const QDate& date, const Decimal& amount,
@@ -93,12 +87,6 @@ static fb::Query* prepare(std::unique_ptr<fb::Query>& holder, fb::Connection& co
     return holder.get();
 }
 
-Decimal TrialBalanceEntries::sum(const QString& sql, const QString& alias) const
-{
-    std::unique_ptr<fb::Query> holder;
-    return prepare(holder, m_connection, sql, m_vinculo, alias, m_first, m_last)->scalar().toDecimal();
-}
-
 void TrialBalanceEntries::CALCULO()
 {
     const std::size_t before = m_appended.size();
@@ -107,13 +95,15 @@ void TrialBalanceEntries::CALCULO()
     try {
         fb::Query mexer(m_connection, u"select mexer from cadcli"_s);
         const QDate j(mexer.scalar().toString().trimmed().toInt(), 1, 1);
-        const QString opening = u" from condia where ie in (1,2,3) and extract(month from datae)=1 and "
-                                u"extract(day from datae)=1 and balco=:CONTA %F"_s;
-        const auto openingOf = [&opening](const QString& account) {
-            return QString(opening).replace(u":CONTA"_s, u"'"_s + account + u"'"_s);
+        const auto opening = [this](const QString& account, bool creditBalance) {
+            const auto found = m_ledger.find(account);
+            if (found == m_ledger.end())
+                return Decimal();
+            const LedgerColumns& c = found->second;
+            return creditBalance ? c.openingCredit - c.openingDebit : c.openingDebit - c.openingCredit;
         };
-        Decimal a = sum(u"select "_s + difference(u"debit"_s, u"credi"_s) + openingOf(u"351101"_s));
-        Decimal b = sum(u"select "_s + difference(u"credi"_s, u"debit"_s) + openingOf(u"361101"_s));
+        Decimal a = opening(u"351101"_s, false);
+        Decimal b = opening(u"361101"_s, true);
 
         // The opening balances of the two result accounts compensate each other.
         if (b < a && b > Decimal()) {
@@ -131,8 +121,13 @@ void TrialBalanceEntries::CALCULO()
         }
         (b < a ? b : a) = Decimal();
 
-        const Decimal r = sum(u"select "_s + difference(u"debit"_s, u"credi"_s)
-                              + u" from condia where balco='491101' and datae<=:L %F"_s);
+        // Every entry of the account up to the last day counts here, transfers included.
+        Decimal r;
+        if (const auto found = m_ledger.find(u"491101"_s); found != m_ledger.end()) {
+            const LedgerColumns& c = found->second;
+            r = c.kept.previousDebit + c.kept.monthDebit + c.transferDebit
+                - (c.kept.previousCredit + c.kept.monthCredit + c.transferCredit);
+        }
         const Decimal p = r >= Decimal() ? r : Decimal();
         const Decimal n = r < Decimal() ? -r : Decimal();
 
@@ -207,27 +202,23 @@ void TrialBalanceEntries::REVERSO()
     m_december = true;
     std::erase_if(m_appended, [](const WorkingEntry& entry) { return entry.ie == 34 || entry.ie == 36; });
 
-    const QString from = u" from condia where "_s + YearEndSelection;
-    const Decimal e = sum(u"select "_s + difference(u"credi"_s, u"debit"_s) + from + u" and balco='163101' %F"_s);
-    const Decimal v = sum(u"select "_s + difference(u"debit"_s, u"credi"_s) + from + u" and balco='153101' %F"_s);
+    const Decimal e = yearEndBalance(u"163101"_s, true);
+    const Decimal v = yearEndBalance(u"153101"_s, false);
 
     m_imp = 800;
     marker(u"SISTEMA ORCAMENTARIO"_s, 36);
-    budgetClosing(from, e, v);
+    budgetClosing(e, v);
 
-    const Decimal c = sum(u"select "_s + difference(u"credi"_s, u"debit"_s) + from + u" and balco='325101' %F"_s);
+    const Decimal c = yearEndBalance(u"325101"_s, true);
     if (c != Decimal()) {
         m_imp = 801;
         marker(Patrimonial, 36);
         appendDirect(u"325101"_s, c, Side::Debit, {});
-        budgetTypePass(u"b.catec not like '3.1%'"_s, u"321102"_s, u"Parte transf. da conta 325101"_s, true);
-        budgetTypePass(u"b.catec like '3.1%' and b.catec not like '3.1.90.13%'"_s, u"321104"_s,
-                       u"Parte transf. da conta 325101"_s, false);
-        budgetTypePass(u"b.catec like '3.1.90.13%'"_s, u"321105"_s, u"Empenhada no exercício"_s, true);
+        budgetTypePasses();
     }
 
     ++m_imp;
-    const Decimal g = sum(u"select "_s + difference(u"credi"_s, u"debit"_s) + from + u" and balco='242101' %F"_s);
+    const Decimal g = yearEndBalance(u"242101"_s, true);
     if (g != Decimal()) {
         ++m_imp;
         marker(u"SISTEMA FINANCEIRO"_s, 36);
@@ -236,29 +227,25 @@ void TrialBalanceEntries::REVERSO()
     }
 }
 
-void TrialBalanceEntries::budgetClosing(const QString& from, const Decimal& e, const Decimal& v)
+void TrialBalanceEntries::budgetClosing(const Decimal& e, const Decimal& v)
 {
-    struct Closing {
-        QString accounts;
-        QString balance;
-        Side side;
-    };
-    const Closing closings[] = {
-        {u"(balco like '1611%' or balco like '1621%')"_s, difference(u"credi"_s, u"debit"_s), Side::Debit},
-        {u"(balco like '1511%' or balco like '1521%')"_s, difference(u"debit"_s, u"credi"_s), Side::Credit},
-    };
-    for (const Closing& closing : closings) {
-        std::unique_ptr<fb::Query> holder;
-        fb::Query* query = prepare(holder, m_connection,
-                                   u"select balco, "_s + closing.balance + from + u" and "_s + closing.accounts
-                                       + u" %F group by balco order by balco"_s,
-                                   m_vinculo, {}, m_first, m_last);
-        query->execute();
-        while (query->next())
-            if (const Decimal x = query->value(1).toDecimal(); x > Decimal())
-                salva_condia(query->value(0).toString(), 471, m_last, x, 36, closing.side);
+    // The budget accounts are closed one by one: the expense allocations (1611, 1621)
+    // on their credit balance, the revenue ones (1511, 1521) on their debit balance.
+    const auto isExpense = [](const QString& a) { return a.startsWith(u"1611"_s) || a.startsWith(u"1621"_s); };
+    const auto isRevenue = [](const QString& a) { return a.startsWith(u"1511"_s) || a.startsWith(u"1521"_s); };
+    bool revenueEntries = false;
+    for (const auto& [account, columns] : m_ledger)
+        if (isExpense(account))
+            if (const Decimal x = yearEndBalance(account, true); x > Decimal())
+                salva_condia(account, 471, m_last, x, 36, Side::Debit);
+    for (const auto& [account, columns] : m_ledger) {
+        if (!isRevenue(account))
+            continue;
+        revenueEntries = revenueEntries || columns.yearEndCount > 0;
+        if (const Decimal x = yearEndBalance(account, false); x > Decimal())
+            salva_condia(account, 471, m_last, x, 36, Side::Credit);
     }
-    if (sum(u"select count(balco) as QTD"_s + from + u" and "_s + closings[1].accounts + u" %F"_s) > Decimal()) {
+    if (revenueEntries) {
         salva_condia(u"163101"_s, 472, m_last, e, 36, Side::Debit);
         salva_condia(u"153101"_s, 473, m_last, e, 36, Side::Credit);
     }
@@ -275,90 +262,148 @@ void TrialBalanceEntries::budgetClosing(const QString& from, const Decimal& e, c
     }
 }
 
-void TrialBalanceEntries::budgetTypePass(const QString& classCondition, const QString& account,
-                                         const QString& description, bool rounded)
+void TrialBalanceEntries::budgetTypePasses()
 {
+    // Account 325101 splits by expense class: other than personnel (321102), personnel
+    // (321104), and personnel of code 3.1.90.13 (321105); the classes are told apart in
+    // one reading of the commitments and one of the payments.
+    struct Pass {
+        QString account;
+        QString description;
+        bool rounded;
+    };
+    const Pass passes[] = {
+        {u"321102"_s, u"Parte transf. da conta 325101"_s, true},
+        {u"321104"_s, u"Parte transf. da conta 325101"_s, false},
+        {u"321105"_s, u"Empenhada no exercício"_s, true},
+    };
+    const QString pass = u"case when b.catec like '3.1.90.13%' then 2 when b.catec like '3.1%' then 1 else 0 end"_s;
     struct Row {
         QString tipoorc;
-        QString empresa;
         double credit = 0;  // committed
         double debit = 0;   // paid
     };
-    std::vector<Row> rows;
-    QHash<QString, std::size_t> byKey;
+    std::vector<Row> rows[3];
+    QHash<QString, std::size_t> byKey[3];
     // An empty budget type or unit is compared as the text " null ".
     const auto key = [](const core::Value& tipoorc, const core::Value& empresa) {
         const auto text = [](const core::Value& v) { return v.isNull() ? u" null "_s : v.toString(); };
         return text(tipoorc) + u'\x1f' + text(empresa);
     };
     const QString joins = u" join desdis b on a.ficha=b.ficha join vincodigo v on v.vingrupo=b.vingrupo and "
-                          u"v.vincodigo=b.vincodigo where b.extra='N' and "_s
-                          + classCondition;
-    std::unique_ptr<fb::Query> holder;
-    fb::Query* commitments = prepare(holder, m_connection,
-                                     u"select b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s
-                                         + joins + u" and a.datae<=:L %F group by b.tipoorc, v.empresa"_s,
-                                     m_vinculo, u"A"_s, m_first, m_last);
-    commitments->execute();
-    while (commitments->next()) {
-        byKey.insert(key(commitments->value(0), commitments->value(1)), rows.size());
-        rows.push_back({commitments->value(0).toString(), commitments->value(1).toString(),
-                        commitments->value(2).toDouble(), 0});
-    }
-    fb::Query* payments = prepare(holder, m_connection,
-                                  u"select b.tipoorc, v.empresa, cast(sum(a.vapag) as double precision) from viewvapag a"_s
-                                      + joins + u" and a.dtpag<=:L %F group by b.tipoorc, v.empresa"_s,
-                                  m_vinculo, u"A"_s, m_first, m_last);
-    payments->execute();
-    while (payments->next()) {
-        const QString k = key(payments->value(0), payments->value(1));
-        if (const auto found = byKey.constFind(k); found != byKey.cend()) {
-            rows[*found].debit += payments->value(2).toDouble();
-        } else {
-            byKey.insert(k, rows.size());
-            rows.push_back({payments->value(0).toString(), payments->value(1).toString(), 0,
-                            payments->value(2).toDouble()});
+                          u"v.vincodigo=b.vincodigo where b.extra='N' and b.catec is not null"_s;
+    const QString grouping = u" %F group by 1, 2, 3"_s;
+    struct Reading {
+        QString sql;
+        bool payments;
+    };
+    const Reading readings[] = {
+        {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s
+             + joins + u" and a.datae<=:L"_s + grouping,
+         false},
+        {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vapag) as double precision) from viewvapag a"_s
+             + joins + u" and a.dtpag<=:L"_s + grouping,
+         true},
+    };
+    for (const Reading& reading : readings) {
+        std::unique_ptr<fb::Query> holder;
+        fb::Query* query = prepare(holder, m_connection, reading.sql, m_vinculo, u"A"_s, m_first, m_last);
+        query->execute();
+        while (query->next()) {
+            const auto p = static_cast<std::size_t>(query->value(0).toInt());
+            const QString k = key(query->value(1), query->value(2));
+            const double amount = query->value(3).toDouble();
+            const auto found = byKey[p].constFind(k);
+            if (found == byKey[p].cend()) {
+                byKey[p].insert(k, rows[p].size());
+                rows[p].push_back({query->value(1).toString(), 0, 0});
+            }
+            Row& row = rows[p][byKey[p].value(k)];
+            (reading.payments ? row.debit : row.credit) += amount;
         }
     }
-    for (const Row& row : rows) {
-        const double difference = row.credit - row.debit;
-        if (Decimal::fromDouble(difference, 2).isZero())
-            continue;
-        appendDirect(account, Decimal::fromDouble(difference, rounded ? 2 : 6), Side::Credit, description,
-                     row.tipoorc);
+    for (std::size_t p = 0; p < 3; ++p) {
+        for (const Row& row : rows[p]) {
+            const double difference = row.credit - row.debit;
+            if (Decimal::fromDouble(difference, 2).isZero())
+                continue;
+            appendDirect(passes[p].account, Decimal::fromDouble(difference, passes[p].rounded ? 2 : 6), Side::Credit,
+                         passes[p].description, row.tipoorc);
+        }
     }
 }
 
-std::map<QString, AccountSums> TrialBalanceEntries::sumsByAccount(
-    std::vector<std::pair<QString, core::Value>>* accountsWithEntries) const
+void TrialBalanceEntries::readLedger()
 {
-    // Every entry of the year is read once: the account list takes all of them, the sums
-    // only those of the working copy (up to the last day, without the database's own
-    // transfers and, in December, its closing entries, within the vínculo).
-    QString counted = u"datae<=:L and ie<>35"_s;
-    if (m_december)
-        counted += u" and ie<>34 and ie<>36"_s;
-    counted += u"%F"_s;
-    const auto column = [&counted](const QString& when, const QString& amount) {
-        return u"coalesce(sum(case when "_s + counted + u" and "_s + when + u" then "_s + amount + u" end),0)"_s;
+    // One pass over the year's entries: the account list takes every one of them, each
+    // sum only the entries it describes.
+    const QString upToLast = u"datae<=:L %F"_s;
+    const QString kept = u"ie<>35 and "_s + upToLast;
+    const QString closing = u"(ie=34 or ie=36) and "_s + upToLast;
+    const QString transfer = u"ie=35 and "_s + upToLast;
+    const QString opening = u"ie in (1,2,3) and extract(month from datae)=1 and extract(day from datae)=1 %F"_s;
+    const auto column = [](const QString& when, const QString& amount) {
+        return u"coalesce(sum(case when "_s + when + u" then "_s + amount + u" end),0)"_s;
     };
-    const QString sql = u"select balco, empresa, "_s + column(u"datae<:FD"_s, u"debit"_s) + u", "_s
-                        + column(u"datae<:FD"_s, u"credi"_s) + u", "_s + column(u"datae>=:FD"_s, u"debit"_s) + u", "_s
-                        + column(u"datae>=:FD"_s, u"credi"_s)
-                        + u" from condia where balco is not null group by balco, empresa"_s;
-    std::map<QString, AccountSums> sums;
+    QStringList columns;
+    for (const QString& part : {kept, closing})
+        for (const QString& when : {u"datae<:FD"_s, u"datae>=:FD"_s})
+            for (const QString& amount : {u"debit"_s, u"credi"_s})
+                columns.append(column(when + u" and "_s + part, amount));
+    for (const QString& part : {transfer, opening})
+        for (const QString& amount : {u"debit"_s, u"credi"_s})
+            columns.append(column(part, amount));
+    columns.append(u"count(case when ie<>34 and ie<>35 and ie<>36 and "_s + upToLast + u" then balco end)"_s);
+
     std::unique_ptr<fb::Query> holder;
-    fb::Query* query = prepare(holder, m_connection, sql, m_vinculo, {}, m_first, m_last);
+    fb::Query* query = prepare(holder, m_connection,
+                               u"select balco, empresa, "_s + columns.join(u", "_s)
+                                   + u" from condia where balco is not null group by balco, empresa"_s,
+                               m_vinculo, {}, m_first, m_last);
     query->execute();
     while (query->next()) {
         const QString balco = query->value(0).toString();
-        if (accountsWithEntries)
-            accountsWithEntries->emplace_back(balco, query->value(1));
+        m_accountsWithEntries.emplace_back(balco, query->value(1));
+        LedgerColumns& c = m_ledger[balco];
+        int i = 2;
+        for (AccountSums* sums : {&c.kept, &c.closing}) {
+            sums->previousDebit += query->value(i++).toDecimal();
+            sums->previousCredit += query->value(i++).toDecimal();
+            sums->monthDebit += query->value(i++).toDecimal();
+            sums->monthCredit += query->value(i++).toDecimal();
+        }
+        c.transferDebit += query->value(i++).toDecimal();
+        c.transferCredit += query->value(i++).toDecimal();
+        c.openingDebit += query->value(i++).toDecimal();
+        c.openingCredit += query->value(i++).toDecimal();
+        c.yearEndCount += query->value(i).toInt();
+    }
+}
+
+Decimal TrialBalanceEntries::yearEndBalance(const QString& account, bool creditBalance) const
+{
+    const auto found = m_ledger.find(account);
+    if (found == m_ledger.end())
+        return {};
+    const LedgerColumns& c = found->second;
+    const Decimal debit = c.kept.previousDebit + c.kept.monthDebit - c.closing.previousDebit - c.closing.monthDebit;
+    const Decimal credit =
+        c.kept.previousCredit + c.kept.monthCredit - c.closing.previousCredit - c.closing.monthCredit;
+    return creditBalance ? credit - debit : debit - credit;
+}
+
+std::map<QString, AccountSums> TrialBalanceEntries::sumsByAccount() const
+{
+    std::map<QString, AccountSums> sums;
+    for (const auto& [balco, c] : m_ledger) {
         AccountSums& account = sums[balco];
-        account.previousDebit += query->value(2).toDecimal();
-        account.previousCredit += query->value(3).toDecimal();
-        account.monthDebit += query->value(4).toDecimal();
-        account.monthCredit += query->value(5).toDecimal();
+        account = c.kept;
+        if (m_december) {  // the database's own closing entries give way to ours
+            account.previousDebit -= c.closing.previousDebit;
+            account.previousCredit -= c.closing.previousCredit;
+            account.monthDebit -= c.closing.monthDebit;
+            account.monthCredit -= c.closing.monthCredit;
+        }
     }
     for (const WorkingEntry& entry : m_appended) {
         if (entry.balco.isEmpty())

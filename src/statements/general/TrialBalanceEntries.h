@@ -45,8 +45,9 @@ struct AccountSums {
 // December without its closing entries, types 34 and 36) plus the transfers and closing
 // entries computed here. Nothing is written to the accounting database.
 //
-// The database's entries are never copied row by row: their sums per account come from
-// one aggregate query, and only the few computed entries live in memory.
+// The database's entries are never copied row by row: every sum the trial balance and
+// its adjustments need comes from one aggregate pass over the entries table, and only
+// the few computed entries live in memory.
 class TrialBalanceEntries {
 public:
     // first/last: the period; vinculo restricts every selection by prefix.
@@ -64,26 +65,39 @@ public:
     void REVERSO();
 
     const std::vector<WorkingEntry>& appended() const { return m_appended; }
-    // Sums per account of the ledger entries and the appended ones, by account code, in
-    // one pass over the entries table. `accountsWithEntries`, when given, receives every
-    // (account, unit) pair that has an entry in the year, whatever its date or type.
-    std::map<QString, AccountSums> sumsByAccount(std::vector<std::pair<QString, core::Value>>* accountsWithEntries = nullptr) const;
+    // Sums per account of the working copy: the ledger entries and the appended ones.
+    std::map<QString, AccountSums> sumsByAccount() const;
+    // Every (account, unit) pair with an entry in the year, whatever its date or type.
+    const std::vector<std::pair<QString, core::Value>>& accountsWithEntries() const { return m_accountsWithEntries; }
 
 private:
+    // What one pass over the year's entries gives per account, all within the vínculo
+    // and up to the period's last day unless said otherwise.
+    struct LedgerColumns {
+        AccountSums kept;           // every type but the database's transfers (35)
+        AccountSums closing;        // its closing entries (34 and 36), part of `kept`
+        core::Decimal transferDebit, transferCredit;  // its transfers (35)
+        core::Decimal openingDebit, openingCredit;    // types 1-3 dated 1 January, any date limit
+        std::int64_t yearEndCount = 0;                // entries outside 34, 35 and 36
+    };
+
+    void readLedger();
+    // Debits minus credits (or the reverse) of the entries of every type but 34, 35, 36.
+    core::Decimal yearEndBalance(const QString& account, bool creditBalance) const;
     void marker(const QString& caption, int ie);
     void appendDirect(const QString& account, const core::Decimal& amount, Side side, const QString& description,
                       const QString& tipo = {});
-    core::Decimal sum(const QString& sql, const QString& alias = {}) const;
     void patrimonialTransfer(const core::Decimal& a, const core::Decimal& b, const core::Decimal& p,
                              const core::Decimal& n);
-    void budgetClosing(const QString& selection, const core::Decimal& e, const core::Decimal& v);
-    void budgetTypePass(const QString& classCondition, const QString& account, const QString& description,
-                        bool rounded);
+    void budgetClosing(const core::Decimal& e, const core::Decimal& v);
+    void budgetTypePasses();
 
     fb::Connection& m_connection;
     QDate m_first;
     QDate m_last;
     Vinculo m_vinculo;
+    std::map<QString, LedgerColumns> m_ledger;
+    std::vector<std::pair<QString, core::Value>> m_accountsWithEntries;
     std::vector<WorkingEntry> m_appended;
     int m_imp = 0;
     int m_seq = 1;
