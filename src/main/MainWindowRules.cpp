@@ -1,6 +1,7 @@
 #include "MainWindowRules.h"
 
 #include "core/Error.h"
+#include "core/Funcoes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,11 @@ QString NomeMes(int month)
     if (month < 1 || month > 12)
         throw core::InternalFault(u"Mês inválido: "_s + QString::number(month));
     return names[month - 1];
+}
+
+QString monthCaption(int month)
+{
+    return core::ZEROS_ESQUERDA(QString::number(month), 2) + u" - "_s + NomeMes(month);
 }
 
 QStringList instructionEntries(int year)

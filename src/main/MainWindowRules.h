@@ -15,6 +15,8 @@ QString pageName(Page page);
 
 // "Janeiro" ... "Dezembro", index 1 to 12 (`NomeMes`).
 QString NomeMes(int month);
+// "03 - Março": the month as the month list shows it.
+QString monthCaption(int month);
 
 // The entries of the instruction list for a financial year. The fourth entry reaches
 // the managerial statements in every year.

@@ -117,7 +117,7 @@ QWidget* TFrmPrincipalMV::buildTop()
     auto* month = new QVBoxLayout;
     month->addWidget(new QLabel(u"Mês Referência:"_s));
     for (int m = 1; m <= 12; ++m)
-        m_month->addItem(core::ZEROS_ESQUERDA(QString::number(m), 2) + u" - "_s + NomeMes(m));
+        m_month->addItem(monthCaption(m));
     m_month->setCurrentIndex(-1);
     month->addWidget(m_month);
     row->addLayout(month);

@@ -1,7 +1,6 @@
 #include "TFrmAnexo01.h"
 
 #include "core/DataModule.h"
-#include "core/Funcoes.h"
 #include "core/fb/Query.h"
 #include "main/MainWindowRules.h"
 #include "report/DatasetPipeline.h"
@@ -172,17 +171,23 @@ void TFrmAnexo01::compute()
     m_qrAnalitico.first();
 }
 
+const HeaderLabels& TFrmAnexo01::headerLabels()
+{
+    static const HeaderLabels labels{.entity = u"P"_s, .city = u"cidade"_s, .accountantName = u"nome1"_s,
+                                     .accountantOffice = u"cargo1"_s, .mayorName = u"nome2"_s,
+                                     .mayorOffice = u"cargo2"_s, .officerName = u"pplbNomeOrdenador"_s,
+                                     .officerOffice = u"pplbCargoOrdenador"_s, .officerLine = u"pplbLinhaOrdenador"_s};
+    return labels;
+}
+
 void TFrmAnexo01::SpeedButton1Click()
 {
     const Period movement = period(PeriodRule::Movement);
     compute();
 
     report::ReportEngine engine(relatorio());
-    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, movement.last),
-               {.entity = u"P"_s, .city = u"cidade"_s, .accountantName = u"nome1"_s, .accountantOffice = u"cargo1"_s,
-                .mayorName = u"nome2"_s, .mayorOffice = u"cargo2"_s, .officerName = u"pplbNomeOrdenador"_s,
-                .officerOffice = u"pplbCargoOrdenador"_s, .officerLine = u"pplbLinhaOrdenador"_s});
-    setText(engine, u"PMES"_s, core::ZEROS_ESQUERDA(QString::number(month()), 2) + u" - "_s + NomeMes(month()));
+    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, movement.last), TFrmAnexo01::headerLabels());
+    setText(engine, u"PMES"_s, monthCaption(month()));
 
     // A class total adds only its second-level accounts: each already holds its subtree.
     for (const QString& total : {u"totalDevAnt"_s, u"totalCreAnt"_s, u"totalDevMov"_s, u"totalCreMov"_s,

@@ -32,6 +32,8 @@ public:
     // 5 and 6 are "00") the prefix up to its last significant digit ("110000" → "11").
     static QString printedCode(const QString& balco);
     static AccountSelection selectionFor(const QString& printedCode);
+    // The title and signature labels both trial balance layouts share.
+    static const HeaderLabels& headerLabels();
 
     // The accounts list with its balances, as printed (exposed for the tests).
     const core::Dataset& qrAnalitico() const { return m_qrAnalitico; }

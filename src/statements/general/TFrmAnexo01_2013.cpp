@@ -1,5 +1,7 @@
 #include "TFrmAnexo01_2013.h"
 
+#include "TFrmAnexo01.h"
+
 #include "core/DataModule.h"
 #include "core/Funcoes.h"
 #include "core/fb/Query.h"
@@ -91,11 +93,8 @@ void TFrmAnexo01_2013::SpeedButton1Click()
     compute();
 
     report::ReportEngine engine(relatorio());
-    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, movement.last),
-               {.entity = u"P"_s, .city = u"cidade"_s, .accountantName = u"nome1"_s, .accountantOffice = u"cargo1"_s,
-                .mayorName = u"nome2"_s, .mayorOffice = u"cargo2"_s, .officerName = u"pplbNomeOrdenador"_s,
-                .officerOffice = u"pplbCargoOrdenador"_s, .officerLine = u"pplbLinhaOrdenador"_s});
-    setText(engine, u"PMES"_s, core::ZEROS_ESQUERDA(QString::number(month()), 2) + u" - "_s + NomeMes(month()));
+    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, movement.last), TFrmAnexo01::headerLabels());
+    setText(engine, u"PMES"_s, monthCaption(month()));
 
     report::DatasetPipeline balancete(u"CdsRel"_s, m_CdsRel);
     engine.addPipeline(balancete);
