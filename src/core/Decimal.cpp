@@ -28,10 +28,10 @@ std::int64_t divideRounded(std::int64_t value, std::int64_t divisor)
 
 std::int64_t checkedScaleUp(std::int64_t units, int by)
 {
-    const __int128 wide = static_cast<__int128>(units) * pow10(by);
-    if (wide > INT64_MAX || wide < INT64_MIN)
+    std::int64_t result = 0;
+    if (__builtin_mul_overflow(units, pow10(by), &result))
         throw std::overflow_error("decimal overflow");
-    return static_cast<std::int64_t>(wide);
+    return result;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     }
     if (text.isEmpty())
         return std::nullopt;
-    __int128 units = 0;
+    std::int64_t units = 0;
     int scale = -1;
     int digits = 0;
     for (const QChar c : text) {
@@ -71,8 +71,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
             return std::nullopt;
         if (scale >= MaxScale)
             continue;  // digits beyond the last representable place are dropped
-        units = units * 10 + (c.unicode() - u'0');
-        if (units > INT64_MAX)
+        if (__builtin_mul_overflow(units, 10, &units) || __builtin_add_overflow(units, c.unicode() - u'0', &units))
             return std::nullopt;
         ++digits;
         if (scale >= 0)
@@ -80,8 +79,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     }
     if (digits == 0)
         return std::nullopt;
-    const auto value = static_cast<std::int64_t>(units);
-    return Decimal(negative ? -value : value, scale < 0 ? 0 : scale);
+    return Decimal(negative ? -units : units, scale < 0 ? 0 : scale);
 }
 
 Decimal Decimal::rescaled(int scale) const

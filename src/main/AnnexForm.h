@@ -34,9 +34,17 @@ struct StatementServices {
 // The element names of a layout's title and signature blocks; empty names are
 // elements the layout does not have.
 struct HeaderLabels {
-    QString entity, reference, city, date;
-    QString accountantName, accountantOffice, mayorName, mayorOffice;
-    QString officerName, officerOffice, officerLine;
+    QString entity = {};
+    QString reference = {};
+    QString city = {};
+    QString date = {};
+    QString accountantName = {};
+    QString accountantOffice = {};
+    QString mayorName = {};
+    QString mayorOffice = {};
+    QString officerName = {};
+    QString officerOffice = {};
+    QString officerLine = {};
 };
 
 // The frame every statement form shares: its built-in layout (or the user's template),

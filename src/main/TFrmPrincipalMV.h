@@ -36,7 +36,7 @@ public:
         core::AppException& handler;
         StatementRunner& runner;
         TypedValuesWindows* typedValues = nullptr;  // null until the typed values exist
-        std::function<void()> installProcedures;    // brings the stored procedures up to date
+        std::function<void()> installProcedures = {};  // brings the stored procedures up to date
     };
 
     // Creation: caption, user, connection, procedures, year. Throws when the database

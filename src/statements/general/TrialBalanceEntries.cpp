@@ -17,11 +17,27 @@ constexpr int LedgerScale = 2;
 
 const QString Patrimonial = u"SISTEMA PATRIMONIAL"_s;
 
+// A query whose text holds "%F" where the vínculo condition goes (its columns qualified
+// with `alias`) and the period parameters :FD and :L where it needs them.
+std::unique_ptr<fb::Query> prepare(fb::Connection& connection, QString sql, const Vinculo& vinculo,
+                                   const QString& alias, const QDate& first, const QDate& last)
+{
+    const SqlCondition condition = vinculo.DEVOLVE_FILTRO(alias);
+    sql.replace(u"%F"_s, condition.text);
+    auto query = std::make_unique<fb::Query>(connection, sql);
+    for (const auto& [name, value] : condition.params)
+        query->bind(name, value);
+    if (query->hasParameter(u"FD"_s))
+        query->bind(u"FD"_s, first);
+    if (query->hasParameter(u"L"_s))
+        query->bind(u"L"_s, last);
+    return query;
+}
+
 }  // namespace
 
 TrialBalanceEntries::TrialBalanceEntries(fb::Connection& connection, QDate first, QDate last, Vinculo vinculo)
-    : m_connection(connection), m_first(first), m_last(last), m_vinculo(std::move(vinculo)),
-      m_december(false)
+    : m_connection(connection), m_first(first), m_last(last), m_vinculo(std::move(vinculo))
 {
     readLedger();
 }
@@ -65,27 +81,6 @@ void TrialBalanceEntries::appendDirect(const QString& account, const Decimal& am
     m_appended.push_back(entry);
 }
 
-// Runs a query whose text holds "%F" where the vínculo condition goes (with the given
-// column alias) and the period parameters :FD, :L and :J where it needs them.
-static void bindPeriod(fb::Query& query, const QDate& first, const QDate& last)
-{
-    if (query.hasParameter(u"FD"_s))
-        query.bind(u"FD"_s, first);
-    if (query.hasParameter(u"L"_s))
-        query.bind(u"L"_s, last);
-}
-
-static fb::Query* prepare(std::unique_ptr<fb::Query>& holder, fb::Connection& connection, QString sql,
-                          const Vinculo& vinculo, const QString& alias, const QDate& first, const QDate& last)
-{
-    const SqlCondition condition = vinculo.DEVOLVE_FILTRO(alias);
-    sql.replace(u"%F"_s, condition.text);
-    holder = std::make_unique<fb::Query>(connection, sql);
-    for (const auto& [name, value] : condition.params)
-        holder->bind(name, value);
-    bindPeriod(*holder, first, last);
-    return holder.get();
-}
 
 void TrialBalanceEntries::CALCULO()
 {
@@ -306,8 +301,7 @@ void TrialBalanceEntries::budgetTypePasses()
          true},
     };
     for (const Reading& reading : readings) {
-        std::unique_ptr<fb::Query> holder;
-        fb::Query* query = prepare(holder, m_connection, reading.sql, m_vinculo, u"A"_s, m_first, m_last);
+        const auto query = prepare(m_connection, reading.sql, m_vinculo, u"A"_s, m_first, m_last);
         query->execute();
         while (query->next()) {
             const auto p = static_cast<std::size_t>(query->value(0).toInt());
@@ -355,8 +349,7 @@ void TrialBalanceEntries::readLedger()
             columns.append(column(part, amount));
     columns.append(u"count(case when ie<>34 and ie<>35 and ie<>36 and "_s + upToLast + u" then balco end)"_s);
 
-    std::unique_ptr<fb::Query> holder;
-    fb::Query* query = prepare(holder, m_connection,
+    const auto query = prepare(m_connection,
                                u"select balco, empresa, "_s + columns.join(u", "_s)
                                    + u" from condia where balco is not null group by balco, empresa"_s,
                                m_vinculo, {}, m_first, m_last);

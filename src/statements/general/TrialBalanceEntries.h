@@ -101,7 +101,7 @@ private:
     std::vector<WorkingEntry> m_appended;
     int m_imp = 0;
     int m_seq = 1;
-    bool m_december;
+    bool m_december = false;
 };
 
 }  // namespace veror
