@@ -78,10 +78,10 @@ struct LayoutMenu {
 
 // One statement box of the main window, with everything a click needs.
 struct CatalogueEntry {
-    QString box;      // "CheckBox1"
-    Page page;
-    QString caption;  // the box's caption
-    QString batchKey; // how the command line names it: "13/1", "14/8A", "ENS/2"...
+    QString box = {};       // "CheckBox1"
+    Page page = Page::LC101;
+    QString caption = {};   // the box's caption
+    QString batchKey = {};  // how the command line names it: "13/1", "14/8A", "ENS/2"...
     BoxAction action = BoxAction::Statement;
     MonthCheck monthCheck = MonthCheck::OpenList;
     AnnualQuestion annual = AnnualQuestion::None;
@@ -91,8 +91,8 @@ struct CatalogueEntry {
     TypedValuesQuestion typedValues = TypedValuesQuestion::None;
     OptionQuestion option = OptionQuestion::None;
     bool modal = false;  // shown modally with buttons of its own (old Anexo 09 forms)
-    std::optional<Message> message;
-    std::optional<LayoutMenu> layoutMenu;
+    std::optional<Message> message = std::nullopt;
+    std::optional<LayoutMenu> layoutMenu = std::nullopt;
 };
 
 // Every box of every notebook page, in page order; the window and the command line

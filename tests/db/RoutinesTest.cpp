@@ -1,5 +1,6 @@
 // The accounting views and procedures on small fixtures whose figures are worked out by
 // hand in the comments.
+#include "FirebirdTestSupport.h"
 #include "TemporaryDatabase.h"
 
 #include "core/fb/Query.h"
@@ -8,26 +9,11 @@
 
 using namespace Qt::StringLiterals;
 using kaldadb::TemporaryDatabase;
+using testing_support::rows;
 
 namespace {
 
 // Every row of a query, its values joined by " | "; doubles with two decimals.
-QStringList rows(fb::Connection& connection, const QString& sql)
-{
-    fb::Query query(connection, sql);
-    query.execute();
-    QStringList result;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.columnCount(); ++i) {
-            const core::Value& value = query.value(i);
-            values << (std::holds_alternative<double>(value.storage()) ? QString::number(value.toDouble(), 'f', 2)
-                                                                       : value.toString());
-        }
-        result << values.join(u" | "_s);
-    }
-    return result;
-}
 
 // Two allocations. Ficha 1: commitment 1 (1,000.00, February), commitment 2 (600.40,
 // March) with an annulment of 150.25 on 20 March. Ficha 2: a reserve ("RD") of 500.00

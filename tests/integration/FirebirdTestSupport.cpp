@@ -29,6 +29,23 @@ fb::ConnectionParams databaseParams(const QString& database)
     return fb::ConnectionParams{database, u"FBCLIENT.DLL"_s, u"VAZBRBNL0"_s, u"mulb"_s, u"RoleName"_s};
 }
 
+QStringList rows(fb::Connection& connection, const QString& sql)
+{
+    fb::Query query(connection, sql);
+    query.execute();
+    QStringList result;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.columnCount(); ++i) {
+            const core::Value& value = query.value(i);
+            values << (std::holds_alternative<double>(value.storage()) ? QString::number(value.toDouble(), 'f', 2)
+                                                                       : value.toString());
+        }
+        result << values.join(u" | "_s);
+    }
+    return result;
+}
+
 QString networkServer()
 {
     return qEnvironmentVariable("VEROR_TEST_FB_SERVER");

@@ -48,6 +48,10 @@ public:
     core::Answer answer = core::Answer::Yes;
 };
 
+// The rows a query returns, one text per row with its values joined by " | " (floating
+// amounts with two decimals), for comparing with the rows a test works out by hand.
+QStringList rows(fb::Connection& connection, const QString& sql);
+
 // The database user the tests connect as; scripts/test registers it on the server.
 fb::ConnectionParams databaseParams(const QString& database);
 

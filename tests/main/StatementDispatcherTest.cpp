@@ -101,8 +101,9 @@ TEST_F(Dispatch, AnnualQuestions)
         prompter.answers = c.answers;
         click(c.box);
         EXPECT_EQ(prompter.texts(), c.questions) << c.name;
-        if (!prompter.shown.empty())
+        if (!prompter.shown.empty()) {
             EXPECT_EQ(prompter.shown[0].defaultAnswer, c.defaultAnswer) << c.name;
+        }
         EXPECT_EQ(host.log, c.log) << c.name;
     }
 }

@@ -109,9 +109,9 @@ TEST(ManagerialProcedures, MissingDatesRaiseTheProgramsException)
 {
     ProcedureDatabase db;
     db.run(u"INSERT INTO CADCLI (CGC, MEXER) VALUES ('1', '2016')"_s);
-    for (const QString procedure : {u"SPX_MV_GER_ANALISE_APLICACAO"_s, u"SPX_MV_GER_ANALISE_ORGAO"_s,
+    for (const QString& procedure : {u"SPX_MV_GER_ANALISE_APLICACAO"_s, u"SPX_MV_GER_ANALISE_ORGAO"_s,
                                     u"SPX_MV_GER_ANALISE_FUNCAO"_s, u"SPX_MV_GER_ANALISE_PROGRAMA"_s}) {
-        for (const QString arguments : {u"(NULL, '2016-03-31')"_s, u"('2016-01-01', NULL)"_s}) {
+        for (const QString& arguments : {u"(NULL, '2016-03-31')"_s, u"('2016-01-01', NULL)"_s}) {
             const QString error = procedures_test::errorOf(db.connection(), u"SELECT * FROM "_s + procedure + arguments);
             EXPECT_TRUE(error.contains(u"ERRO"_s)) << error.toStdString();
             EXPECT_TRUE(error.contains(u"Faltam parâmetros!"_s)) << error.toStdString();

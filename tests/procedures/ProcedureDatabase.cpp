@@ -1,5 +1,7 @@
 #include "ProcedureDatabase.h"
 
+#include "FirebirdTestSupport.h"
+
 #include "core/fb/FbError.h"
 #include "core/fb/Query.h"
 #include "core/fb/ScriptRunner.h"
@@ -19,19 +21,7 @@ ProcedureDatabase::ProcedureDatabase()
 
 QStringList ProcedureDatabase::rows(const QString& sql)
 {
-    fb::Query query(connection(), sql);
-    query.execute();
-    QStringList result;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.columnCount(); ++i) {
-            const core::Value& value = query.value(i);
-            values << (std::holds_alternative<double>(value.storage()) ? QString::number(value.toDouble(), 'f', 2)
-                                                                       : value.toString());
-        }
-        result << values.join(u" | "_s);
-    }
-    return result;
+    return testing_support::rows(connection(), sql);
 }
 
 QString errorOf(fb::Connection& connection, const QString& sql)
