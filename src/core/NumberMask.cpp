@@ -304,6 +304,16 @@ QString NumberMask::plainText(bool negative, const Magnitude& magnitude)
     return sign + integer + (fraction.isEmpty() ? QString() : u',' + fraction);
 }
 
+std::optional<int> NumberMask::decimals() const
+{
+    if (m_sections.empty())
+        return std::nullopt;
+    const Section& positive = m_sections.front();
+    const bool hasPoint = std::any_of(positive.tokens.begin(), positive.tokens.end(),
+                                      [](const Token& token) { return token.kind == Token::Kind::DecimalPoint; });
+    return hasPoint ? std::optional<int>(positive.fractionSlots) : std::nullopt;
+}
+
 QString formatFloat(const QString& mask, const Decimal& value)
 {
     return NumberMask::compile(mask).format(value);

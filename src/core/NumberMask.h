@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace core
@@ -43,6 +44,9 @@ public:
     }
 
     const QString& text() const { return m_text; }
+    // Decimal places of the positive section; none when it has no decimal point (and for
+    // the plain-number mask). A total adds its lines rounded to these places.
+    std::optional<int> decimals() const;
 
 private:
     struct Token {

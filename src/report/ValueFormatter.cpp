@@ -8,38 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace report {
 
-namespace {
-
-// Digit slots after the decimal point of the mask's first section; none without a
-// point. Quoted text is skipped, as the mask itself does.
-std::optional<int> maskDecimals(const QString& mask)
-{
-    std::optional<int> decimals;
-    QChar quote;
-    for (const QChar c : mask) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u';') {
-            break;
-        } else if (c == u'.') {
-            decimals = 0;
-        } else if (decimals && (c == u'0' || c == u'#')) {
-            ++*decimals;
-        }
-    }
-    return decimals;
-}
-
-}  // namespace
-
 ValueFormatter::ValueFormatter(const QString& mask, bool blankWhenZero)
-    : m_mask(mask), m_decimals(maskDecimals(mask)), m_blankWhenZero(blankWhenZero)
+    : m_mask(mask), m_blankWhenZero(blankWhenZero)
 {
-    if (!mask.isEmpty())
+    if (!mask.isEmpty()) {
         m_numberMask = core::NumberMask::compile(mask);
+        m_decimals = m_numberMask->decimals();
+    }
 }
 
 core::Decimal ValueFormatter::printedAmount(const core::Value& value) const

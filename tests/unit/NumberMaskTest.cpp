@@ -162,3 +162,19 @@ TEST(NumberMask, RejectsMasksItCannotHonour)
 }
 
 } // namespace
+
+TEST(NumberMaskDecimals, PlacesOfThePositiveSection)
+{
+    struct Case {
+        const char16_t* mask;
+        std::optional<int> decimals;
+    };
+    const Case cases[] = {
+        {u"#,0.00;-#,0.00", 2}, {u"#,0.##", 2}, {u"00000", std::nullopt}, {u"0.", 0},
+        {u"\"R$ .\" #,0.0", 1},  // a point inside quotes is text
+        {u"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::NumberMask::compile(QString::fromUtf16(c.mask)).decimals(), c.decimals)
+            << QString::fromUtf16(c.mask).toStdString();
+}
