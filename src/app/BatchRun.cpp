@@ -41,29 +41,6 @@ std::optional<bool> simNao(const QString& text)
     return std::nullopt;
 }
 
-// Questions answered by the options; everything else takes its default answer.
-class BatchPrompter : public ConsolePrompter {
-public:
-    explicit BatchPrompter(const BatchOptions& options) : m_options(options) {}
-
-    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer defaultAnswer) override
-    {
-        const auto yesNo = [](bool yes) { return yes ? core::Answer::Yes : core::Answer::No; };
-        if (text.contains(u"anual"_s, Qt::CaseInsensitive))
-            defaultAnswer = yesNo(m_options.annualAnyway);
-        else if (text == u"Deseja imprimir contas com saldo zerado?"_s)
-            defaultAnswer = yesNo(m_options.zeroBalances);
-        else if (text == u"Deseja imprimir os remanejamentos?"_s)
-            defaultAnswer = yesNo(m_options.reallocations);
-        else if (title == u">>> Atenção <<<"_s)
-            defaultAnswer = core::Answer::Yes;  // the warning is shown; the statements still run
-        return ConsolePrompter::ask(title, text, withCancel, defaultAnswer);
-    }
-
-private:
-    const BatchOptions& m_options;
-};
-
 // The window's part in a run, played by the options.
 class BatchHost : public veror::DispatchHost {
 public:
@@ -85,6 +62,16 @@ public:
     // The typed values are prepared for the period as the window would, never edited.
     void typedValues(const QString& annex, bool) override { m_typedValues.editXml(annex, runContext(), false); }
     std::optional<QString> chooseTypedValuesAnnex() override { return std::nullopt; }
+    std::optional<bool> presetAnswer(veror::DispatchQuestion question) const override
+    {
+        switch (question) {
+        case veror::DispatchQuestion::Annual: return m_options.annualAnyway;
+        case veror::DispatchQuestion::EditTypedValues: return false;
+        case veror::DispatchQuestion::ZeroBalances: return m_options.zeroBalances;
+        case veror::DispatchQuestion::Reallocations: return m_options.reallocations;
+        }
+        return std::nullopt;
+    }
     void typedValuesIn14(const QString&) override {}
     veror::RunContext runContext() override
     {
@@ -195,7 +182,7 @@ QString BatchOptions::readFrom(const QCommandLineParser& parser)
 
 int runBatch(const BatchOptions& options, const core::Folders& folders)
 {
-    BatchPrompter prompter(options);
+    ConsolePrompter prompter;
     core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
     try {

@@ -79,8 +79,8 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
         prompter.setParent(&window);
         sink.setParent(&window);
         typedValues.setParent(&window);
-        registry.designer = [&prompter, &window](veror::AnnexForm& form, const QString& templatePath) {
-            report::LayoutDesigner designer(form.relatorio(), templatePath, prompter, &window);
+        registry.designer = [&prompter, &window](const report::ReportLayout& layout, const QString& templatePath) {
+            report::LayoutDesigner designer(layout, templatePath, prompter, &window);
             designer.exec();
         };
         window.showMaximized();

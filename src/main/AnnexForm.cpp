@@ -1,9 +1,11 @@
 #include "AnnexForm.h"
 
+#include "FrameRoles.h"
+#include "ReportBinding.h"
+
 #include "core/DataModule.h"
 #include "report/LayoutFile.h"
 #include "report/RecordPipeline.h"
-#include "report/ReportEngine.h"
 
 #include <QFile>
 
@@ -11,9 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace veror {
 
-AnnexForm::AnnexForm(StatementServices& services, RunContext context, const QString& layoutResource)
-    : m_services(services), m_context(std::move(context)), m_relatorio(report::LayoutFile::load(layoutResource))
+AnnexForm::AnnexForm(const StatementInfo& info, StatementServices& services, RunContext context)
+    : m_info(info), m_services(services), m_context(std::move(context)), m_relatorio(builtInLayout(info))
 {
+}
+
+report::ReportLayout AnnexForm::builtInLayout(const StatementInfo& info)
+{
+    return report::LayoutFile::load(info.layout);
 }
 
 void AnnexForm::CARREGA_LAYOUT(const QString& templatePath)
@@ -28,56 +35,43 @@ ClientRecord AnnexForm::qrCliente() const
     return ClientRecord::read(m_services.dm.Conexao());
 }
 
-ReportHeader AnnexForm::PREENCHE_CABECALHO(HeaderStyle style, const QDate& periodEnd, bool substituteGroup) const
+ReportHeader AnnexForm::PREENCHE_CABECALHO() const
 {
-    return ReportHeader::PREENCHE_CABECALHO(qrCliente(), m_context, style, periodEnd, m_services.today,
-                                            substituteGroup);
+    return ReportHeader::PREENCHE_CABECALHO(qrCliente(), m_context, m_info.header, period().last, m_services.today,
+                                            m_info.groupNameAsEntity);
 }
 
-bool AnnexForm::hasElement(const QString& element) const
+void AnnexForm::fillFrame(ReportBinding& report) const
 {
-    for (const report::Band& band : m_relatorio.bands)
-        for (const report::Element& candidate : band.elements)
-            if (candidate.name == element)
-                return true;
-    return false;
-}
-
-void AnnexForm::setText(report::ReportEngine& engine, const QString& element, const QString& text) const
-{
-    if (hasElement(element))
-        engine.onBeforePrint(element, [text](report::ElementPrint& print) { print.text = text; });
-}
-
-void AnnexForm::fillHeader(report::ReportEngine& engine, const ReportHeader& header, const HeaderLabels& labels) const
-{
+    const ReportHeader header = PREENCHE_CABECALHO();
     const std::pair<const QString&, const QString&> texts[] = {
-        {labels.entity, header.entity},
-        {labels.reference, header.reference},
-        {labels.city, header.city},
-        {labels.date, header.date},
-        {labels.accountantName, header.accountantName},
-        {labels.accountantOffice, header.accountantOffice},
-        {labels.mayorName, header.mayorName},
-        {labels.mayorOffice, header.mayorOffice},
-        {labels.officerName, header.officerName},
-        {labels.officerOffice, header.officerOffice},
+        {role::Entity, header.entity},
+        {role::Reference, header.reference},
+        {role::City, header.city},
+        {role::Date, header.date},
+        {role::AccountantName, header.accountantName},
+        {role::AccountantOffice, header.accountantOffice},
+        {role::MayorName, header.mayorName},
+        {role::MayorOffice, header.mayorOffice},
+        {role::OfficerName, header.officerName},
+        {role::OfficerOffice, header.officerOffice},
     };
-    for (const auto& [element, text] : texts)
-        setText(engine, element, text);
-    if (hasElement(labels.officerLine)) {
-        const bool visible = header.officerLineVisible;
-        engine.onBeforePrint(labels.officerLine, [visible](report::ElementPrint& print) { print.visible = visible; });
-    }
+    for (const auto& [role, text] : texts)
+        report.setRoleText(role, text);
+    report.setRoleVisible(role::OfficerLine, header.officerLineVisible);
 }
 
-void AnnexForm::print(report::ReportEngine& engine, const QString& name)
+void AnnexForm::SpeedButton1Click()
 {
+    compute();
+    ReportBinding report(m_relatorio);
+    fillFrame(report);
+    bind(report);
     const std::optional<QString> observation =
         m_context.observation.isEmpty() ? std::nullopt : std::optional<QString>(m_context.observation);
-    report::RecordPipeline obs = report::RecordPipeline::observation(observation);
-    engine.addPipeline(obs);
-    m_services.sink.deliver(name, engine.run(m_services.progress), m_context);
+    report.addPipeline(std::make_unique<report::RecordPipeline>(report::RecordPipeline::observation(observation)));
+    m_hookedNames = report.hookedNames();
+    m_services.sink.deliver(m_info.name, report.run(m_services.progress), m_context);
 }
 
 }  // namespace veror

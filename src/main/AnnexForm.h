@@ -5,11 +5,14 @@
 #include "ReportHeader.h"
 #include "ReportSink.h"
 #include "RunContext.h"
+#include "StatementInfo.h"
 
 #include "report/ReportLayout.h"
 
 #include <QDate>
 #include <QString>
+
+#include <set>
 
 namespace core {
 class DataModule;
@@ -17,10 +20,11 @@ class Prompter;
 }  // namespace core
 namespace report {
 class Progress;
-class ReportEngine;
 }  // namespace report
 
 namespace veror {
+
+class ReportBinding;
 
 // What every statement form reads and where it prints.
 struct StatementServices {
@@ -31,65 +35,58 @@ struct StatementServices {
     QDate today = QDate::currentDate();
 };
 
-// The element names of a layout's title and signature blocks; empty names are
-// elements the layout does not have.
-struct HeaderLabels {
-    QString entity = {};
-    QString reference = {};
-    QString city = {};
-    QString date = {};
-    QString accountantName = {};
-    QString accountantOffice = {};
-    QString mayorName = {};
-    QString mayorOffice = {};
-    QString officerName = {};
-    QString officerOffice = {};
-    QString officerLine = {};
-};
-
-// The frame every statement form shares: its built-in layout (or the user's template),
-// the client record, the period, the header and signatures, the observation printed in
-// the summary band, and the delivery of the pages. A statement computes its tables in
-// `SpeedButton1Click` and prints them through `print`.
+// The frame every statement form shares. The generation (`SpeedButton1Click`) runs the
+// same steps for all of them: the statement computes its tables from its period and
+// vínculo; the frame fills the title and signature blocks by role from the client
+// record; the statement binds its tables and hooks; the frame adds the observation and
+// delivers the pages. A statement writes only what is its own: `compute` and `bind`.
 class AnnexForm {
 public:
-    // layoutResource: the built-in layout, e.g. ":/layouts/anexo01.json".
-    AnnexForm(StatementServices& services, RunContext context, const QString& layoutResource);
+    AnnexForm(const StatementInfo& info, StatementServices& services, RunContext context);
     virtual ~AnnexForm() = default;
     AnnexForm(const AnnexForm&) = delete;
     AnnexForm& operator=(const AnnexForm&) = delete;
+
+    // The built-in layout of a statement, with its frame pieces laid out.
+    static report::ReportLayout builtInLayout(const StatementInfo& info);
 
     // Loads the user's template when the file exists; the designer saves back to it.
     void CARREGA_LAYOUT(const QString& templatePath);
     const report::ReportLayout& relatorio() const { return m_relatorio; }
     const QString& templatePath() const { return m_templatePath; }
+    const StatementInfo& info() const { return m_info; }
 
     // The generation: computes and prints.
-    virtual void SpeedButton1Click() = 0;
+    void SpeedButton1Click();
+    // The names the last generation hooked, whether the layout had them or not.
+    const std::set<QString>& hookedNames() const { return m_hookedNames; }
+
+    // Runs the statement's queries and fills its result tables, without printing.
+    virtual void compute() = 0;
 
 protected:
+    // Hands the result tables to the report and hangs the statement's own hooks on it.
+    virtual void bind(ReportBinding& report) = 0;
+
     StatementServices& services() { return m_services; }
     const RunContext& context() const { return m_context; }
     int month() const { return m_context.month; }
     int year() const { return m_context.year; }
-    Period period(PeriodRule rule) const { return Period::of(rule, month(), year()); }
+    // The statement's period by its own rule.
+    Period period() const { return Period::of(m_info.period, month(), year()); }
     // `qrCliente`, read for the purpose.
     ClientRecord qrCliente() const;
-    ReportHeader PREENCHE_CABECALHO(HeaderStyle style, const QDate& periodEnd, bool substituteGroup = true) const;
-
-    // Sets an element's text every time it prints. A label the user removed from the
-    // layout in the designer is simply not filled.
-    void setText(report::ReportEngine& engine, const QString& element, const QString& text) const;
-    void fillHeader(report::ReportEngine& engine, const ReportHeader& header, const HeaderLabels& labels) const;
-    bool hasElement(const QString& element) const;
-    // Adds the observation pipeline, lays the report out and delivers the pages.
-    void print(report::ReportEngine& engine, const QString& name);
 
 private:
+    ReportHeader PREENCHE_CABECALHO() const;
+    void fillFrame(ReportBinding& report) const;
+
+    const StatementInfo& m_info;
     StatementServices& m_services;
     RunContext m_context;
     report::ReportLayout m_relatorio;
     QString m_templatePath;
+    std::set<QString> m_hookedNames;
 };
 
 }  // namespace veror

@@ -48,25 +48,31 @@ bool StatementDispatcher::monthChosen(const CatalogueEntry& entry)
     return false;
 }
 
+bool StatementDispatcher::confirmed(DispatchQuestion question, const QString& title, const QString& text,
+                                    core::Answer defaultAnswer)
+{
+    if (const std::optional<bool> preset = m_host.presetAnswer(question))
+        return *preset;
+    return m_prompter.ask(title, text, false, defaultAnswer) == core::Answer::Yes;
+}
+
 bool StatementDispatcher::annualConfirmed(const CatalogueEntry& entry, int month)
 {
     if (entry.annual == AnnualQuestion::None || month == 12)
         return true;
     if (entry.annual == AnnualQuestion::HealthEducation)
-        return m_prompter.ask(u"Atenção"_s, u"Esse relatório é anual. Deseja calcular mesmo assim?"_s, false,
-                              core::Answer::No)
-               == core::Answer::Yes;
+        return confirmed(DispatchQuestion::Annual, u"Atenção"_s,
+                         u"Esse relatório é anual. Deseja calcular mesmo assim?"_s, core::Answer::No);
     const core::Answer defaultAnswer =
         entry.annual == AnnualQuestion::GeneralDefaultYes ? core::Answer::Yes : core::Answer::No;
-    return m_prompter.ask(u"ATENÇÃO"_s, u"Este Relatório é Anual, Deseja Gera-lo Mesmo Assim?"_s, false,
-                          defaultAnswer)
-           == core::Answer::Yes;
+    return confirmed(DispatchQuestion::Annual, u"ATENÇÃO"_s, u"Este Relatório é Anual, Deseja Gera-lo Mesmo Assim?"_s,
+                     defaultAnswer);
 }
 
 bool StatementDispatcher::askTypedValuesEdit()
 {
-    return m_prompter.ask(u"ATENÇÃO"_s, u"Deseja editar as informações?"_s, false, core::Answer::No)
-           == core::Answer::Yes;
+    return confirmed(DispatchQuestion::EditTypedValues, u"ATENÇÃO"_s, u"Deseja editar as informações?"_s,
+                     core::Answer::No);
 }
 
 void StatementDispatcher::chooseTypedValues()
@@ -82,13 +88,11 @@ void StatementDispatcher::runStatement(const CatalogueEntry& entry, int year)
         throw core::Error(u"O demonstrativo \""_s + entry.caption + u"\" ainda não está disponível."_s);
     RunContext context = m_host.runContext();
     if (entry.option == OptionQuestion::ZeroBalances)
-        context.option = answerText(m_prompter.ask(u"CONFIRMAÇÃO"_s, u"Deseja imprimir contas com saldo zerado?"_s,
-                                                   false, core::Answer::Yes)
-                                    == core::Answer::Yes);
+        context.option = answerText(confirmed(DispatchQuestion::ZeroBalances, u"CONFIRMAÇÃO"_s,
+                                              u"Deseja imprimir contas com saldo zerado?"_s, core::Answer::Yes));
     else if (entry.option == OptionQuestion::Reallocations)
-        context.option = answerText(m_prompter.ask(u"CONFIRMAÇÃO"_s, u"Deseja imprimir os remanejamentos?"_s, false,
-                                                   core::Answer::Yes)
-                                    == core::Answer::Yes);
+        context.option = answerText(confirmed(DispatchQuestion::Reallocations, u"CONFIRMAÇÃO"_s,
+                                              u"Deseja imprimir os remanejamentos?"_s, core::Answer::Yes));
     m_host.runStatement(entry, form, context);
 }
 

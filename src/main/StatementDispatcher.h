@@ -11,6 +11,14 @@
 
 namespace veror {
 
+// The questions a click may ask before its statement runs.
+enum class DispatchQuestion {
+    Annual,           // an annual statement out of December: compute anyway?
+    EditTypedValues,  // "Deseja editar as informações?" of Anexos 06 and 24
+    ZeroBalances,     // Anexo 02: print accounts with a zero balance?
+    Reallocations,    // Anexo 18: print the reallocations?
+};
+
 // Everything a statement run needs from the program around it. The main window
 // implements it with its controls and dialogs, the batch command line with options.
 class DispatchHost {
@@ -29,6 +37,8 @@ public:
     virtual std::optional<QString> chooseTypedValuesAnnex() = 0;
     virtual void typedValuesIn14(const QString& annex) = 0;
 
+    // An answer decided beforehand (the batch's options); none: the user is asked.
+    virtual std::optional<bool> presetAnswer(DispatchQuestion) const { return std::nullopt; }
     // The selection with the output settings applied (`ConfigReport`).
     virtual RunContext runContext() = 0;
     virtual bool isAvailable(const QString& form) const = 0;
@@ -52,6 +62,8 @@ private:
     bool monthChosen(const CatalogueEntry& entry);
     bool annualConfirmed(const CatalogueEntry& entry, int month);
     bool askTypedValuesEdit();
+    // The host's preset answer, or the user's to the question.
+    bool confirmed(DispatchQuestion question, const QString& title, const QString& text, core::Answer defaultAnswer);
     void chooseTypedValues();
     void runStatement(const CatalogueEntry& entry, int year);
 

@@ -2,17 +2,33 @@
 
 #include "core/DataModule.h"
 #include "core/Error.h"
+#include "report/LayoutFile.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
 namespace veror {
 
+const StatementRegistry::Registered& StatementRegistry::registered(const QString& form) const
+{
+    const auto found = m_forms.find(form);
+    if (found == m_forms.end())
+        throw core::Error(u"Demonstrativo não disponível: "_s + form);
+    return found->second;
+}
+
 std::unique_ptr<AnnexForm> StatementRegistry::create(const QString& form, const RunContext& context)
 {
-    const auto found = m_factories.find(form);
-    if (found == m_factories.end())
-        throw core::Error(u"Demonstrativo não disponível: "_s + form);
-    return found->second(m_services, context);
+    return registered(form).create(m_services, context);
+}
+
+std::vector<const StatementInfo*> StatementRegistry::forms() const
+{
+    std::vector<const StatementInfo*> infos;
+    for (const auto& [name, form] : m_forms)
+        infos.push_back(form.info);
+    return infos;
 }
 
 void StatementRegistry::run(const CatalogueEntry& entry, const QString& form, const RunContext& context)
@@ -27,10 +43,9 @@ void StatementRegistry::editLayout(const QString& form, const QString& templateP
 {
     if (!designer)
         throw core::Error(u"O editor de layout não está disponível."_s);
-    RunContext context;
-    std::unique_ptr<AnnexForm> statement = create(form, context);
-    statement->CARREGA_LAYOUT(templatePath);
-    designer(*statement, templatePath);
+    const report::ReportLayout layout = QFile::exists(templatePath) ? report::LayoutFile::load(templatePath)
+                                                                    : AnnexForm::builtInLayout(*registered(form).info);
+    designer(layout, templatePath);
 }
 
 }  // namespace veror

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Value.h"
+#include "core/SqlCondition.h"
 
 #include <QString>
 
@@ -9,15 +9,12 @@
 
 namespace veror {
 
-// The vínculo condition of a statement: the typed group and code select, by prefix, the
-// rows whose VINGRUPO and VINCODIGO begin with them (a typed group "1" takes in 10, 11...).
-// The typed texts travel as parameters of a LIKE with an escape character, so a quote,
-// "%" or "_" typed by the user is an ordinary character of the prefix.
-struct SqlCondition {
-    QString text;                                        // "" or " WHERE ..."/" AND ..."
-    std::vector<std::pair<QString, core::Value>> params;  // name → value, for fb::Query::bind
-};
+using core::SqlCondition;
 
+// The vínculo of a statement: the typed group and code select, by prefix, the rows whose
+// VINGRUPO and VINCODIGO begin with them (a typed group "1" takes in 10, 11...). The
+// typed texts travel as parameters of a LIKE with an escape character, so a quote, "%"
+// or "_" typed by the user is an ordinary character of the prefix.
 struct Vinculo {
     QString grupo;   // as typed; blanks around it do not count
     QString codigo;

@@ -193,6 +193,7 @@ const std::vector<Property<Element>>& elementProperties()
     static const std::vector<Property<Element>> properties{
         member(u"element"_s, &Element::kind, kinds, true),
         member(u"name"_s, &Element::name, TextCodec()),
+        member(u"role"_s, &Element::role, TextCodec()),
         member(u"x"_s, &Element::x, NumberCodec()),
         member(u"y"_s, &Element::y, NumberCodec()),
         member(u"width"_s, &Element::width, NumberCodec()),

@@ -176,6 +176,13 @@ Query& Query::bind(const QString& name, const core::Value& value)
     return *this;
 }
 
+Query& Query::bind(const core::SqlCondition& condition)
+{
+    for (const auto& [name, value] : condition.params)
+        bind(name, value);
+    return *this;
+}
+
 Query& Query::bind(int position, const core::Value& value)
 {
     if (position < 0 || position >= static_cast<int>(m_parameters.size()))

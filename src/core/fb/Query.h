@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Transaction.h"
+#include "core/SqlCondition.h"
 #include "core/Value.h"
 
 #include <QHash>
@@ -52,6 +53,8 @@ public:
 
     Query& bind(const QString& name, const core::Value& value);
     Query& bind(int position, const core::Value& value);
+    // Binds every parameter a condition names (the vínculo of a statement, for example).
+    Query& bind(const core::SqlCondition& condition);
     bool hasParameter(const QString& name) const { return m_positionsByName.contains(name.toUpper()); }
 
     // Runs the statement. For a select (or a selectable procedure) the cursor opens and

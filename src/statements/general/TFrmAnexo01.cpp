@@ -3,9 +3,8 @@
 #include "core/DataModule.h"
 #include "core/fb/Query.h"
 #include "main/MainWindowRules.h"
-#include "report/DatasetPipeline.h"
+#include "main/ReportBinding.h"
 #include "report/Progress.h"
-#include "report/ReportEngine.h"
 
 #include <array>
 #include <tuple>
@@ -66,8 +65,11 @@ Decimal sumOver(const std::map<QString, AccountSums>& sums, const AccountSelecti
 
 }  // namespace
 
+const StatementInfo TFrmAnexo01::Info = {.form = u"TFrmAnexo01"_s, .layout = u":/layouts/anexo01.json"_s,
+                                         .name = u"Anexo 01"_s, .period = PeriodRule::Movement};
+
 TFrmAnexo01::TFrmAnexo01(StatementServices& services, const RunContext& context)
-    : AnnexForm(services, context, u":/layouts/anexo01.json"_s), m_qrAnalitico(u"qrAnalitico"_s, accountFields())
+    : AnnexForm(Info, services, context), m_qrAnalitico(u"qrAnalitico"_s, accountFields())
 {
 }
 
@@ -161,7 +163,7 @@ void TFrmAnexo01::fillBalances(const std::map<QString, AccountSums>& sums)
 
 void TFrmAnexo01::compute()
 {
-    const Period movement = period(PeriodRule::Movement);
+    const Period movement = period();
     TrialBalanceEntries entries(services().dm.Conexao(), movement.first, movement.last, context().vinculo);
     entries.CALCULO();
     if (month() == 12)
@@ -171,32 +173,14 @@ void TFrmAnexo01::compute()
     m_qrAnalitico.first();
 }
 
-const HeaderLabels& TFrmAnexo01::headerLabels()
+void TFrmAnexo01::bind(ReportBinding& report)
 {
-    static const HeaderLabels labels{.entity = u"P"_s, .city = u"cidade"_s, .accountantName = u"nome1"_s,
-                                     .accountantOffice = u"cargo1"_s, .mayorName = u"nome2"_s,
-                                     .mayorOffice = u"cargo2"_s, .officerName = u"pplbNomeOrdenador"_s,
-                                     .officerOffice = u"pplbCargoOrdenador"_s, .officerLine = u"pplbLinhaOrdenador"_s};
-    return labels;
-}
-
-void TFrmAnexo01::SpeedButton1Click()
-{
-    const Period movement = period(PeriodRule::Movement);
-    compute();
-
-    report::ReportEngine engine(relatorio());
-    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, movement.last), TFrmAnexo01::headerLabels());
-    setText(engine, u"PMES"_s, monthCaption(month()));
-
+    report.setText(u"PMES"_s, monthCaption(month()));
     // A class total adds only its second-level accounts: each already holds its subtree.
     for (const QString& total : {u"totalDevAnt"_s, u"totalCreAnt"_s, u"totalDevMov"_s, u"totalCreMov"_s,
                                  u"totalDevSal"_s, u"totalCreSal"_s})
-        engine.onTotalLine(total, [](const report::Row& row) { return row.value(u"BALCO").toString().size() == 2; });
-
-    report::DatasetPipeline balancete(u"balancete"_s, m_qrAnalitico);
-    engine.addPipeline(balancete);
-    print(engine, u"Anexo 01"_s);
+        report.onTotalLine(total, [](const report::Row& row) { return row.value(u"BALCO").toString().size() == 2; });
+    report.addTable(u"balancete"_s, m_qrAnalitico);
 }
 
 }  // namespace veror

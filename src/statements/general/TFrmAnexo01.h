@@ -24,23 +24,21 @@ struct AccountSelection {
 // with the total of each class taken from its second-level accounts.
 class TFrmAnexo01 : public AnnexForm {
 public:
-    TFrmAnexo01(StatementServices& services, const RunContext& context);
+    static const StatementInfo Info;
 
-    void SpeedButton1Click() override;
+    TFrmAnexo01(StatementServices& services, const RunContext& context);
 
     // The code a line prints: the account itself, or for a synthetic account (characters
     // 5 and 6 are "00") the prefix up to its last significant digit ("110000" → "11").
     static QString printedCode(const QString& balco);
     static AccountSelection selectionFor(const QString& printedCode);
-    // The title and signature labels both trial balance layouts share.
-    static const HeaderLabels& headerLabels();
 
     // The accounts list with its balances, as printed (exposed for the tests).
     const core::Dataset& qrAnalitico() const { return m_qrAnalitico; }
-    // Computes the lines without printing them.
-    void compute();
+    void compute() override;
 
 private:
+    void bind(ReportBinding& report) override;
     void readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries);
     void fillBalances(const std::map<QString, AccountSums>& sums);
 

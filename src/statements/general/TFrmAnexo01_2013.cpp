@@ -1,13 +1,11 @@
 #include "TFrmAnexo01_2013.h"
 
-#include "TFrmAnexo01.h"
-
 #include "core/DataModule.h"
 #include "core/Funcoes.h"
 #include "core/fb/Query.h"
+#include "core/fb/QueryTable.h"
 #include "main/MainWindowRules.h"
-#include "report/DatasetPipeline.h"
-#include "report/ReportEngine.h"
+#include "main/ReportBinding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,8 +55,13 @@ QString balancesSql(const QString& vinculoCondition)
 
 }  // namespace
 
+const StatementInfo TFrmAnexo01_2013::Info = {.form = u"TFrmAnexo01_2013"_s,
+                                              .layout = u":/layouts/anexo01_2013.json"_s,
+                                              .name = u"Anexo 01"_s,
+                                              .period = PeriodRule::Movement};
+
 TFrmAnexo01_2013::TFrmAnexo01_2013(StatementServices& services, const RunContext& context)
-    : AnnexForm(services, context, u":/layouts/anexo01_2013.json"_s), m_CdsRel(u"CdsRel"_s, reportFields())
+    : AnnexForm(Info, services, context), m_CdsRel(u"CdsRel"_s, reportFields())
 {
 }
 
@@ -66,39 +69,17 @@ void TFrmAnexo01_2013::compute()
 {
     const SqlCondition vinculo = context().vinculo.DEVOLVE_FILTRO(QString());
     fb::Query balances(services().dm.Conexao(), balancesSql(vinculo.text));
-    balances.bind(u"MES"_s, core::ZEROS_ESQUERDA(QString::number(month()), 2));
-    for (const auto& [name, value] : vinculo.params)
-        balances.bind(name, value);
-    balances.execute();
-
-    std::vector<int> columns;
-    for (const core::FieldDef& field : m_CdsRel.fields())
-        columns.push_back(balances.columnIndex(field.name));
+    balances.bind(u"MES"_s, core::ZEROS_ESQUERDA(QString::number(month()), 2)).bind(vinculo).execute();
     m_CdsRel.emptyTable();
-    while (balances.next()) {
-        m_CdsRel.appendRow();
-        for (int field = 0; field < m_CdsRel.fieldCount(); ++field) {
-            const core::Value& value = balances.value(columns[field]);
-            // A month whose debits (or credits) are all missing adds up to null: nothing moved.
-            const bool money = m_CdsRel.field(field).type == FieldType::Decimal;
-            m_CdsRel.setValue(field, money && value.isNull() ? core::Value(Decimal(0, 2)) : value);
-        }
-    }
+    // A month whose debits (or credits) are all missing adds up to null: nothing moved.
+    fb::appendRows(balances, m_CdsRel, fb::NullAmounts::Zero);
     m_CdsRel.first();
 }
 
-void TFrmAnexo01_2013::SpeedButton1Click()
+void TFrmAnexo01_2013::bind(ReportBinding& report)
 {
-    const Period movement = period(PeriodRule::Movement);
-    compute();
-
-    report::ReportEngine engine(relatorio());
-    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, movement.last), TFrmAnexo01::headerLabels());
-    setText(engine, u"PMES"_s, monthCaption(month()));
-
-    report::DatasetPipeline balancete(u"CdsRel"_s, m_CdsRel);
-    engine.addPipeline(balancete);
-    print(engine, u"Anexo 01"_s);
+    report.setText(u"PMES"_s, monthCaption(month()));
+    report.addTable(u"CdsRel"_s, m_CdsRel);
 }
 
 }  // namespace veror

@@ -15,17 +15,19 @@ namespace veror {
 // stored: no totals, no dropped lines.
 class TFrmAnexo01_2013 : public AnnexForm {
 public:
+    static const StatementInfo Info;
+
     TFrmAnexo01_2013(StatementServices& services, const RunContext& context);
 
-    void SpeedButton1Click() override;
-
     // Reads the month's balances into CdsRel without printing.
-    void compute();
+    void compute() override;
     // One row per account, ordered by code: UG (always 0), BALCO, TITCO, SISTEMA, TIPO,
     // D_C, SI_DB, SI_CR, MV_DB, MV_CR, SF_DB, SF_CR (credit columns positive).
     const core::Dataset& CdsRel() const { return m_CdsRel; }
 
 private:
+    void bind(ReportBinding& report) override;
+
     core::Dataset m_CdsRel;
 };
 

@@ -2,8 +2,8 @@
 
 #include "core/DataModule.h"
 #include "core/fb/Query.h"
-#include "report/DatasetPipeline.h"
-#include "report/ReportEngine.h"
+#include "core/fb/QueryTable.h"
+#include "main/ReportBinding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,8 +33,11 @@ std::vector<core::FieldDef> analiticoFields()
 
 }  // namespace
 
+const StatementInfo TFrmAnexo02::Info = {.form = u"TFrmAnexo02"_s, .layout = u":/layouts/anexo02.json"_s,
+                                         .name = u"Anexo 02"_s, .period = PeriodRule::Calendar};
+
 TFrmAnexo02::TFrmAnexo02(StatementServices& services, const RunContext& context)
-    : AnnexForm(services, context, u":/layouts/anexo02.json"_s), m_qrAnalitico(u"qrAnalitico"_s, analiticoFields())
+    : AnnexForm(Info, services, context), m_qrAnalitico(u"qrAnalitico"_s, analiticoFields())
 {
 }
 
@@ -65,16 +68,9 @@ void TFrmAnexo02::compute()
 {
     const SqlCondition vinculo = context().vinculo.DEVOLVE_FILTRO(u"DESCON"_s);
     fb::Query query(services().dm.Conexao(), analiticoSql(vinculo.text));
-    query.bind(u"MES"_s, month());
-    for (const auto& [name, value] : vinculo.params)
-        query.bind(name, value);
-    query.execute();
+    query.bind(u"MES"_s, month()).bind(vinculo).execute();
     m_qrAnalitico.emptyTable();
-    while (query.next()) {
-        m_qrAnalitico.appendRow();
-        for (int field = 0; field < m_qrAnalitico.fieldCount(); ++field)
-            m_qrAnalitico.setValue(field, query.value(field));
-    }
+    fb::appendRows(query, m_qrAnalitico);
     m_qrAnalitico.first();
 }
 
@@ -87,31 +83,20 @@ std::map<QString, int> TFrmAnexo02::rowNumbersByAccount() const
     return numbers;
 }
 
-void TFrmAnexo02::SpeedButton1Click()
+void TFrmAnexo02::bind(ReportBinding& report)
 {
-    const QDate lastDay = period(PeriodRule::Calendar).last;
-    compute();
-
-    report::ReportEngine engine(relatorio());
-    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, lastDay),
-               {.entity = u"Nome"_s, .reference = u"MesRef"_s, .city = u"cidade"_s, .accountantName = u"nome1"_s,
-                .accountantOffice = u"cargo1"_s, .mayorName = u"nome2"_s, .mayorOffice = u"cargo2"_s,
-                .officerName = u"pplbNomeOrdenador"_s, .officerOffice = u"pplbCargoOrdenador"_s,
-                .officerLine = u"pplbLinhaOrdenador"_s});
-    setText(engine, u"ppLabel19"_s, lastDay.toString(u"dd/MM/yyyy"_s));
-    engine.onBeforePrint(u"ppVariable1"_s, [numbers = rowNumbersByAccount()](report::ElementPrint& print) {
+    report.setText(u"ppLabel19"_s, period().last.toString(u"dd/MM/yyyy"_s));
+    report.onBeforePrint(u"ppVariable1"_s, [numbers = rowNumbersByAccount()](report::ElementPrint& print) {
         if (const auto found = numbers.find(print.row.value(u"CONTA").toString()); found != numbers.end())
             print.text = QString::number(found->second);
     });
 
     // No bank account to show: the page stays blank, without header, totals or signatures.
     if (m_qrAnalitico.rowCount() == 0)
-        for (const report::Band& band : relatorio().bands)
-            engine.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
+        for (const report::Band& band : report.layout().bands)
+            report.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
 
-    report::DatasetPipeline analitico(u"qrAnalitico"_s, m_qrAnalitico);
-    engine.addPipeline(analitico);
-    print(engine, u"Anexo 02"_s);
+    report.addTable(u"qrAnalitico"_s, m_qrAnalitico);
 }
 
 }  // namespace veror

@@ -18,9 +18,9 @@ namespace veror {
 // setting `tc02Ordem`.
 class TFrmAnexo02 : public AnnexForm {
 public:
-    TFrmAnexo02(StatementServices& services, const RunContext& context);
+    static const StatementInfo Info;
 
-    void SpeedButton1Click() override;
+    TFrmAnexo02(StatementServices& services, const RunContext& context);
 
     // The ORDER BY column list of an ordering setting: 0 group and accounting code,
     // 1 group and account number, 2 group, bank and account number, other values the
@@ -29,10 +29,10 @@ public:
 
     // One row per bank account, in print order (exposed for the tests).
     const core::Dataset& qrAnalitico() const { return m_qrAnalitico; }
-    // Runs the query without printing.
-    void compute();
+    void compute() override;
 
 private:
+    void bind(ReportBinding& report) override;
     QString analiticoSql(const QString& vinculoCondition) const;
     // `ppVariable1`: the account's position in the whole result, 1 for the first row.
     std::map<QString, int> rowNumbersByAccount() const;

@@ -4,8 +4,8 @@
 
 #include "core/DataModule.h"
 #include "core/fb/Query.h"
-#include "report/DatasetPipeline.h"
-#include "report/ReportEngine.h"
+#include "core/fb/QueryTable.h"
+#include "main/ReportBinding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,8 +66,11 @@ std::vector<core::FieldDef> contasFields()
 
 }  // namespace
 
+const StatementInfo TFrmAnexo05::Info = {.form = u"TFrmAnexo05"_s, .layout = u":/layouts/anexo05.json"_s,
+                                         .name = u"Anexo 05"_s, .period = PeriodRule::Calendar};
+
 TFrmAnexo05::TFrmAnexo05(StatementServices& services, const RunContext& context)
-    : AnnexForm(services, context, u":/layouts/anexo05.json"_s), m_qrContas(u"qrContas"_s, contasFields())
+    : AnnexForm(Info, services, context), m_qrContas(u"qrContas"_s, contasFields())
 {
 }
 
@@ -76,16 +79,11 @@ void TFrmAnexo05::compute()
     const BudgetExecutionMeasures measures(services().dm.Conexao(), month(), context().vinculo);
     const SqlCondition vinculo = context().vinculo.DEVOLVE_FILTRO(u"viewdesdis"_s);
     fb::Query contas(services().dm.Conexao(), ContasSql + vinculo.text + u" order by codlo, cfpro, catec"_s);
-    for (const auto& [name, value] : vinculo.params)
-        contas.bind(name, value);
-    contas.execute();
-    const int ficha = m_qrContas.fieldIndex(u"FICHA");
+    contas.bind(vinculo).execute();
     m_qrContas.emptyTable();
-    while (contas.next()) {
-        m_qrContas.appendRow();
-        for (int column = 0; column < contas.columnCount(); ++column)
-            m_qrContas.setValue(column, contas.value(column));
-        const int allocation = static_cast<int>(m_qrContas.value(ficha).toInt());
+    fb::appendRows(contas, m_qrContas);
+    for (m_qrContas.first(); !m_qrContas.eof(); m_qrContas.next()) {
+        const int allocation = static_cast<int>(m_qrContas.value(u"FICHA").toInt());
         for (const QString& field : MeasureFields)
             m_qrContas.setValue(field, measures.value(field, allocation));
         computeColumns();
@@ -112,25 +110,14 @@ void TFrmAnexo05::computeColumns()
     set(u"apagarNliq", amount(u"RestosPagar") - amount(u"apagarliq"));
 }
 
-void TFrmAnexo05::SpeedButton1Click()
+void TFrmAnexo05::bind(ReportBinding& report)
 {
-    compute();
-
-    report::ReportEngine engine(relatorio());
-    fillHeader(engine, PREENCHE_CABECALHO(HeaderStyle::PeriodEnd, period(PeriodRule::Calendar).last),
-               {.entity = u"Nome"_s, .reference = u"MesRef"_s, .city = u"Cidade"_s, .accountantName = u"nome1"_s,
-                .accountantOffice = u"cargo1"_s, .mayorName = u"nome2"_s, .mayorOffice = u"cargo2"_s,
-                .officerName = u"pplbNomeOrdenador"_s, .officerOffice = u"pplbCargoOrdenador"_s,
-                .officerLine = u"pplbLinhaOrdenador"_s});
     for (const QString& element : ZeroWhenMissing)
-        engine.onBeforePrint(element, [](report::ElementPrint& print) {
+        report.onBeforePrint(element, [](report::ElementPrint& print) {
             if (print.value.isNull())
                 print.value = Decimal(0, 2);
         });
-
-    report::DatasetPipeline contas(u"qrContas"_s, m_qrContas);
-    engine.addPipeline(contas);
-    print(engine, u"Anexo 05"_s);
+    report.addTable(u"qrContas"_s, m_qrContas);
 }
 
 }  // namespace veror

@@ -13,18 +13,18 @@ namespace veror {
 // budget unit within organ, with totals of each and a grand total.
 class TFrmAnexo05 : public AnnexForm {
 public:
-    TFrmAnexo05(StatementServices& services, const RunContext& context);
+    static const StatementInfo Info;
 
-    void SpeedButton1Click() override;
+    TFrmAnexo05(StatementServices& services, const RunContext& context);
 
     // The allocation list with its measures and computed columns, in print order
     // (exposed for the tests). Money is held with four decimals; a measure without a
     // row for the allocation stays null.
     const core::Dataset& qrContas() const { return m_qrContas; }
-    // Computes the lines without printing them.
-    void compute();
+    void compute() override;
 
 private:
+    void bind(ReportBinding& report) override;
     void computeColumns();
 
     core::Dataset m_qrContas;
