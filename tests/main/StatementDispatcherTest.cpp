@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using core::Answer;
 using veror::CatalogueEntry;
@@ -35,6 +37,11 @@ public:
         context.year = m_year;
         return context;
     }
+    std::optional<bool> presetAnswer(veror::DispatchQuestion question) const override
+    {
+        const auto found = presets.find(question);
+        return found == presets.end() ? std::nullopt : std::optional<bool>(found->second);
+    }
     bool isAvailable(const QString& form) const override { return form != u"TFrmAnexo25"_s; }
     void runStatement(const CatalogueEntry&, const QString& form, const veror::RunContext& context) override
     {
@@ -45,6 +52,7 @@ public:
     int m_year = 2016;
     bool observationAccepted = true;
     std::optional<QString> chosenAnnex;
+    std::map<veror::DispatchQuestion, bool> presets;
     QStringList log;
 };
 
@@ -215,4 +223,22 @@ TEST(Catalogue, BatchKeysAndPages)
         EXPECT_FALSE(keys.contains(entry.batchKey)) << entry.batchKey.toStdString();
         keys.append(entry.batchKey);
     }
+}
+
+// The batch answers the questions by their kind: nothing is asked, and each answer
+// reaches the statement as the user's would.
+TEST_F(Dispatch, PresetAnswersAreTakenWithoutAsking)
+{
+    using Q = veror::DispatchQuestion;
+    host.presets = {{Q::Annual, true}, {Q::ZeroBalances, false}, {Q::EditTypedValues, false}};
+    click(u"CheckBox10"_s);  // Anexo 10A, annual, in March
+    click(u"CheckBox2"_s);   // Anexo 02: zero balances?
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(host.log, (QStringList{u"obs 13/10A"_s, u"run TFrmAnexo10A"_s, u"obs 13/2"_s, u"run TFrmAnexo02 Não"_s}));
+
+    host.log.clear();
+    host.presets = {{Q::Annual, false}};
+    click(u"CheckBox10"_s);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(host.log.isEmpty());
 }
