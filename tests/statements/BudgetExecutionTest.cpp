@@ -59,10 +59,11 @@ QString commitment(int pkemp, const char* pkempa, int ficha, const char* date, c
 //   to pay 4.100 - 1.700 + (-100) = 2.300; liquidated 2.700 - 1.700 = 1.000; not liquidated 1.300
 //
 // Allocation 2 (5.000,00): January +250,00, commitment 20 (Jan 400,00) liquidated in
-//   January (400,00) and paid 150,00; annulment 16 (Mar -70,00) has no parent: as type-RD
-//   commitments exist, NOT IN leaves it out of the annulments.
-//   → up to March: alterations 250, updated 5.250, committed 400, balance 5.250 - 400 = 4.850,
-//     to pay 400 - 150 = 250, liquidated 400 - 150 = 250, not liquidated 0
+//   January (400,00) and paid 150,00; annulment 16 (Mar -70,00) has no parent, so no
+//   parent of type RD: it is annulled expense although type-RD commitments exist.
+//   → up to March: alterations 250, updated 5.250, committed 400, annulled -70,
+//     balance 5.250 - (-70) - 400 = 4.920, to pay 400 - 150 + (-70) = 180,
+//     liquidated 400 - 150 = 250, not liquidated 180 - 250 = -70
 //
 // Allocation 3 (2.000,00): commitment 30 (Mar 1.500,00), 31 (Jan 100,00) and its annulment
 //   32 (Jan -30,00), reserve 3 (Mar 700,00): committed and reserved beyond the appropriation
@@ -159,11 +160,11 @@ TEST_F(BudgetExecution, MarchFiguresWithReservesAndAnnulments)
               (QStringList{u"10000.00"_s, u"300.00"_s, u"1000.00"_s, u"11000.00"_s, u"2600.00"_s, u"4100.00"_s,
                            u"5350.00"_s, u"1450.00"_s, u"1650.00"_s, u"2300.00"_s, u"1200.00"_s, u"2700.00"_s,
                            u"-100.00"_s, u"-100.00"_s, u"1000.00"_s, u"700.00"_s, u"1700.00"_s, u"1300.00"_s}));
-    // The parentless annulment 16 is left out (NOT IN); no liquidation or payment in March.
+    // The parentless annulment 16 counts; no liquidation or payment in March.
     EXPECT_EQ(columns(table, 1),
-              (QStringList{u"5000.00"_s, u"0.00"_s, u"250.00"_s, u"5250.00"_s, u"-"_s, u"400.00"_s, u"4850.00"_s,
-                           u"0.00"_s, u"0.00"_s, u"250.00"_s, u"-"_s, u"400.00"_s, u"-"_s, u"-"_s, u"250.00"_s,
-                           u"-"_s, u"150.00"_s, u"0.00"_s}));
+              (QStringList{u"5000.00"_s, u"0.00"_s, u"250.00"_s, u"5250.00"_s, u"-"_s, u"400.00"_s, u"4920.00"_s,
+                           u"0.00"_s, u"0.00"_s, u"180.00"_s, u"-"_s, u"400.00"_s, u"-70.00"_s, u"-70.00"_s,
+                           u"250.00"_s, u"-"_s, u"150.00"_s, u"-70.00"_s}));
     // Committed and reserved beyond the appropriation: a negative balance.
     EXPECT_EQ(columns(table, 2),
               (QStringList{u"2000.00"_s, u"0.00"_s, u"0.00"_s, u"2000.00"_s, u"1500.00"_s, u"1600.00"_s,
@@ -233,28 +234,28 @@ TEST_F(BudgetExecution, PrintedReport)
     EXPECT_TRUE(printed.contains(u"700,00 | 1.700,00 | 1.300,00"_s));
     // Allocation 2: the measures without a row print 0,00.
     EXPECT_TRUE(printed.contains(u"04 | 122 | 0001 | 2002 | 3.1.90.11.00 | 5.000,00 | 0,00 | 250,00 | 5.250,00 | "
-                                 u"0,00 | 400,00 | 4.850,00 | 0,00 | 0,00 | 250,00"_s));
-    EXPECT_TRUE(printed.contains(u"00002 | 0,00 | 400,00 | 0,00 | 0,00 | 250,00"_s));
-    EXPECT_TRUE(printed.contains(u"0,00 | 150,00 | 0,00"_s));
+                                 u"0,00 | 400,00 | 4.920,00 | 0,00 | 0,00 | 180,00"_s));
+    EXPECT_TRUE(printed.contains(u"00002 | 0,00 | 400,00 | -70,00 | -70,00 | 250,00"_s));
+    EXPECT_TRUE(printed.contains(u"0,00 | 150,00 | -70,00"_s));
 
     // Unit 0100201 = allocations 1 + 2; organ 01002 holds only that unit.
-    const QString unitLine1 = u"15.000,00 | 300,00 | 1.250,00 | 16.250,00 | 2.600,00 | 4.500,00 | 10.200,00 | "
-                              u"1.450,00 | 1.650,00 | 2.550,00"_s;
+    const QString unitLine1 = u"15.000,00 | 300,00 | 1.250,00 | 16.250,00 | 2.600,00 | 4.500,00 | 10.270,00 | "
+                              u"1.450,00 | 1.650,00 | 2.480,00"_s;
     EXPECT_TRUE(printed.contains(u"TOTAIS DA UNIDADE | "_s + unitLine1));
-    EXPECT_TRUE(printed.contains(u"01002 | SECRETARIA DE ADMINISTRACAO | 1.200,00 | 3.100,00 | -100,00 | -100,00 | "
+    EXPECT_TRUE(printed.contains(u"01002 | SECRETARIA DE ADMINISTRACAO | 1.200,00 | 3.100,00 | -170,00 | -170,00 | "
                                  u"1.250,00"_s));
-    EXPECT_TRUE(printed.contains(u"0100201 | DEPARTAMENTO DE ADMINISTRACAO | 700,00 | 1.850,00 | 1.300,00"_s));
+    EXPECT_TRUE(printed.contains(u"0100201 | DEPARTAMENTO DE ADMINISTRACAO | 700,00 | 1.850,00 | 1.230,00"_s));
     EXPECT_TRUE(printed.contains(u"TOTAIS ORGÃO | "_s + unitLine1));
-    EXPECT_TRUE(printed.contains(u"01 | PODER EXECUTIVO | 1.200,00 | 3.100,00 | -100,00 | -100,00 | 1.250,00"_s));
+    EXPECT_TRUE(printed.contains(u"01 | PODER EXECUTIVO | 1.200,00 | 3.100,00 | -170,00 | -170,00 | 1.250,00"_s));
     // Organ 01003, allocation 3 alone.
     EXPECT_TRUE(printed.contains(u"TOTAIS ORGÃO | 2.000,00 | 0,00 | 0,00 | 2.000,00 | 1.500,00 | 1.600,00 | -270,00 | "
                                  u"700,00 | 700,00 | 1.570,00"_s));
 
     // Grand total: 10.000 + 5.000 + 2.000 and so on.
     EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 17.000,00 | 300,00 | 1.250,00 | 18.250,00 | 4.100,00 | 6.100,00 | "
-                                 u"9.930,00 | 2.150,00 | 2.350,00 | 4.120,00"_s));
-    EXPECT_TRUE(printed.contains(u"1.200,00 | 3.100,00 | -100,00 | -130,00 | 1.250,00"_s));
-    EXPECT_TRUE(printed.contains(u"700,00 | 1.850,00 | 2.870,00"_s));
+                                 u"10.000,00 | 2.150,00 | 2.350,00 | 4.050,00"_s));
+    EXPECT_TRUE(printed.contains(u"1.200,00 | 3.100,00 | -170,00 | -200,00 | 1.250,00"_s));
+    EXPECT_TRUE(printed.contains(u"700,00 | 1.850,00 | 2.800,00"_s));
     EXPECT_TRUE(printed.contains(u"VILA TESTE, 31 de março de 2016"_s));
     EXPECT_TRUE(printed.contains(u"João Prefeito | Maria Contadora"_s));
     EXPECT_TRUE(printed.contains(u"Execução conferida."_s));
@@ -291,7 +292,7 @@ TEST(BudgetExecutionAnnulments, ParentlessAnnulmentCountsWhileNoReserveCommitmen
     TFrmAnexo05 form(fixture.services(), fixture.context(3));
     form.compute();
     const core::Dataset& table = form.qrContas();
-    // Without any type-RD commitment the NOT IN list is empty and annulment 16 counts:
+    // Without any type-RD commitment the parentless annulment 16 counts as well:
     // balance 5.000 - (-70) - 400 = 4.670, to pay 400 + (-70) = 330.
     EXPECT_EQ(amount(table, 1, u"ANUMES"_s), u"-70.00"_s);
     EXPECT_EQ(amount(table, 1, u"ANUACU"_s), u"-70.00"_s);

@@ -1,6 +1,7 @@
 #include "BudgetExecutionMeasures.h"
 
 #include "core/Error.h"
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 
 using namespace Qt::StringLiterals;
@@ -15,13 +16,15 @@ const QString UpToMonth = u"<="_s;
 
 // The commitments of type "RD" and those made under one of them.
 const QString ReserveType = u" AND (A.TPEM = 'RD' OR A.PKEMPA IN (SELECT PKEMP FROM DESPES WHERE TPEM='RD'))"_s;
-// The annulments leave the reserve type out with NOT IN: once any "RD" commitment
-// exists, an annulment without parent (PKEMPA null) is left out as well.
-const QString NotReserveType =
-    u" AND A.TPEM <> 'RD' AND A.PKEMPA NOT IN (SELECT PKEMP FROM DESPES B WHERE TPEM='RD')"_s;
-// The committed expense keeps the commitments without parent.
-const QString ReserveExclusion = u" AND NOT TPEM='RD' AND  ((PKEMPA NOT IN (SELECT PKEMP FROM DESPES WHERE TPEM='RD')) "
-                                 u"or (pkempa is null )) "_s;
+
+// Every other commitment of `table`: the committed expense and the annulments. A
+// commitment without type is not of type "RD", and one without parent has no "RD"
+// parent, so each commitment falls on exactly one side and none is lost.
+QString notReserveType(const QString& table)
+{
+    return u" AND "_s + core::sql::notEqual(table + u".TPEM"_s, u"'RD'"_s) + u" AND "_s
+           + core::sql::notIn(table + u".PKEMPA"_s, u"R.PKEMP"_s, u"DESPES R"_s, u"R.TPEM = 'RD'"_s);
+}
 
 QString monthOf(const QString& dateColumn, const QString& comparison)
 {
@@ -49,7 +52,7 @@ SqlCondition commitments(const Vinculo& vinculo, const QString& column, const QS
 {
     const SqlCondition filter = vinculo.DEVOLVE_FILTRO(u"DESPES"_s);
     return withFilter(u"select DESPES.FICHA, sum(vadem) as "_s + column + u" from despes where despes.vadem>0 and "_s
-                          + monthOf(u"despes.datae"_s, comparison) + filter.text + ReserveExclusion
+                          + monthOf(u"despes.datae"_s, comparison) + filter.text + notReserveType(u"DESPES"_s)
                           + u" group by DESPES.FICHA"_s,
                       filter);
 }
@@ -95,7 +98,7 @@ SqlCondition reserveCommitments(const Vinculo& vinculo, const QString& column, c
 
 SqlCondition annulments(const Vinculo& vinculo, const QString& column, const QString& comparison)
 {
-    return typedCommitments(vinculo, column, comparison, u"A.VADEM<0 and "_s, NotReserveType);
+    return typedCommitments(vinculo, column, comparison, u"A.VADEM<0 and "_s, notReserveType(u"A"_s));
 }
 
 // The reserves of appropriation still open: the reserves made less the commitments

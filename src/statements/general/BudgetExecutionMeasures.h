@@ -22,7 +22,8 @@ namespace veror {
 // How the commitments divide: positive commitment values are committed expense, negative
 // ones annulments; a commitment of type "RD" (a reserve of appropriation made by
 // commitment), and any commitment whose parent is one, counts as reserved instead, so
-// both the committed and the annulled sums leave them out.
+// both the committed and the annulled sums leave them out. A commitment without type or
+// without parent is not a reserve: it is committed or annulled like any other.
 class BudgetExecutionMeasures {
 public:
     // One summary query: its dataset name, the field of the allocation list it fills,

@@ -1,6 +1,7 @@
 #include "TFrmAnexo02.h"
 
 #include "core/DataModule.h"
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 #include "core/fb/QueryTable.h"
 #include "main/ReportBinding.h"
@@ -13,10 +14,12 @@ namespace {
 using core::FieldType;
 
 // The balance of a bank account: its credits less its debits in the cash movements of
-// the year up to the reference month (the database holds one year).
+// the year up to the reference month (the database holds one year). A movement written
+// on one side only leaves the other empty: that side counts as 0.
 const QString BalanceSubquery =
-    u"(SELECT SUM(CAST(ORDCAI.CREDI AS NUMERIC(14,2)) - CAST(ORDCAI.DEBIT AS NUMERIC(14,2))) FROM ORDCAI "
-    u"WHERE ORDCAI.CONTA = DESCON.CONTA AND EXTRACT(MONTH FROM DTLAN) <= :MES)"_s;
+    u"(SELECT SUM("_s
+    + core::sql::difference(u"CAST(ORDCAI.CREDI AS NUMERIC(14,2))"_s, u"CAST(ORDCAI.DEBIT AS NUMERIC(14,2))"_s)
+    + u") FROM ORDCAI WHERE ORDCAI.CONTA = DESCON.CONTA AND EXTRACT(MONTH FROM DTLAN) <= :MES)"_s;
 
 std::vector<core::FieldDef> analiticoFields()
 {

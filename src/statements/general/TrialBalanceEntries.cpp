@@ -1,6 +1,7 @@
 #include "TrialBalanceEntries.h"
 
 #include "core/NumberMask.h"
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 
 #include <QHash>
@@ -18,7 +19,8 @@ constexpr int LedgerScale = 2;
 const QString Patrimonial = u"SISTEMA PATRIMONIAL"_s;
 
 // A query whose text holds "%F" where the vínculo condition goes (its columns qualified
-// with `alias`) and the period parameters :FD and :L where it needs them.
+// with `alias`) and the period parameters where it needs them: :FD the first day, :L1
+// the day after the last (entries carry a time of day: the last day counts whole).
 std::unique_ptr<fb::Query> prepare(fb::Connection& connection, QString sql, const Vinculo& vinculo,
                                    const QString& alias, const QDate& first, const QDate& last)
 {
@@ -29,8 +31,8 @@ std::unique_ptr<fb::Query> prepare(fb::Connection& connection, QString sql, cons
         query->bind(name, value);
     if (query->hasParameter(u"FD"_s))
         query->bind(u"FD"_s, first);
-    if (query->hasParameter(u"L"_s))
-        query->bind(u"L"_s, last);
+    if (query->hasParameter(u"L1"_s))
+        query->bind(u"L1"_s, core::sql::dayAfter(last));
     return query;
 }
 
@@ -285,8 +287,10 @@ void TrialBalanceEntries::budgetTypePasses()
         const auto text = [](const core::Value& v) { return v.isNull() ? u" null "_s : v.toString(); };
         return text(tipoorc) + u'\x1f' + text(empresa);
     };
+    // An allocation without economic class is not personnel expense: it goes with the
+    // other classes.
     const QString joins = u" join desdis b on a.ficha=b.ficha join vincodigo v on v.vingrupo=b.vingrupo and "
-                          u"v.vincodigo=b.vincodigo where b.extra='N' and b.catec is not null"_s;
+                          u"v.vincodigo=b.vincodigo where b.extra='N'"_s;
     const QString grouping = u" %F group by 1, 2, 3"_s;
     struct Reading {
         QString sql;
@@ -294,10 +298,10 @@ void TrialBalanceEntries::budgetTypePasses()
     };
     const Reading readings[] = {
         {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s
-             + joins + u" and a.datae<=:L"_s + grouping,
+             + joins + u" and "_s + core::sql::before(u"a.datae"_s, u"L1"_s) + grouping,
          false},
         {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vapag) as double precision) from viewvapag a"_s
-             + joins + u" and a.dtpag<=:L"_s + grouping,
+             + joins + u" and "_s + core::sql::before(u"a.dtpag"_s, u"L1"_s) + grouping,
          true},
     };
     for (const Reading& reading : readings) {
@@ -330,9 +334,11 @@ void TrialBalanceEntries::budgetTypePasses()
 void TrialBalanceEntries::readLedger()
 {
     // One pass over the year's entries: the account list takes every one of them, each
-    // sum only the entries it describes.
-    const QString upToLast = u"datae<=:L %F"_s;
-    const QString kept = u"ie<>35 and "_s + upToLast;
+    // sum only the entries it describes. An entry without type is none of the types
+    // singled out: it is kept like any ordinary entry.
+    using core::sql::notEqual;
+    const QString upToLast = core::sql::before(u"datae"_s, u"L1"_s) + u" %F"_s;
+    const QString kept = notEqual(u"ie"_s, u"35"_s) + u" and "_s + upToLast;
     const QString closing = u"(ie=34 or ie=36) and "_s + upToLast;
     const QString transfer = u"ie=35 and "_s + upToLast;
     const QString opening = u"ie in (1,2,3) and extract(month from datae)=1 and extract(day from datae)=1 %F"_s;
@@ -347,7 +353,8 @@ void TrialBalanceEntries::readLedger()
     for (const QString& part : {transfer, opening})
         for (const QString& amount : {u"debit"_s, u"credi"_s})
             columns.append(column(part, amount));
-    columns.append(u"count(case when ie<>34 and ie<>35 and ie<>36 and "_s + upToLast + u" then balco end)"_s);
+    columns.append(u"count(case when "_s + notEqual(u"ie"_s, u"34"_s) + u" and "_s + notEqual(u"ie"_s, u"35"_s)
+                   + u" and "_s + notEqual(u"ie"_s, u"36"_s) + u" and "_s + upToLast + u" then balco end)"_s);
 
     const auto query = prepare(m_connection,
                                u"select balco, empresa, "_s + columns.join(u", "_s)

@@ -74,7 +74,7 @@ private:
     // What one pass over the year's entries gives per account, all within the vínculo
     // and up to the period's last day unless said otherwise.
     struct LedgerColumns {
-        AccountSums kept;           // every type but the database's transfers (35)
+        AccountSums kept;           // every type but the database's transfers (35), untyped included
         AccountSums closing;        // its closing entries (34 and 36), part of `kept`
         core::Decimal transferDebit, transferCredit;  // its transfers (35)
         core::Decimal openingDebit, openingCredit;    // types 1-3 dated 1 January, any date limit

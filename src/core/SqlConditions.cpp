@@ -1,0 +1,33 @@
+#include "SqlConditions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace core::sql {
+
+QString notEqual(const QString& column, const QString& literal)
+{
+    return u"("_s + column + u" IS NULL OR "_s + column + u" <> "_s + literal + u")"_s;
+}
+
+QString difference(const QString& a, const QString& b)
+{
+    return u"(COALESCE("_s + a + u", 0) - COALESCE("_s + b + u", 0))"_s;
+}
+
+QString notIn(const QString& column, const QString& key, const QString& from, const QString& condition)
+{
+    return u"NOT EXISTS (SELECT 1 FROM "_s + from + u" WHERE "_s + key + u" = "_s + column + u" AND "_s + condition
+           + u")"_s;
+}
+
+QString before(const QString& column, const QString& parameter)
+{
+    return column + u" < :"_s + parameter;
+}
+
+QDate dayAfter(const QDate& lastDay)
+{
+    return lastDay.addDays(1);
+}
+
+}  // namespace core::sql
