@@ -1,5 +1,7 @@
 #include "AnnexForm.h"
 
+#include "FrameBlocks.h"
+
 #include "core/DataModule.h"
 #include "report/LayoutFile.h"
 #include "report/RecordPipeline.h"
@@ -12,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace veror {
 
 AnnexForm::AnnexForm(StatementServices& services, RunContext context, const QString& layoutResource)
-    : m_services(services), m_context(std::move(context)), m_relatorio(report::LayoutFile::load(layoutResource))
+    : m_services(services), m_context(std::move(context)), m_relatorio(loadBuiltInLayout(layoutResource))
 {
 }
 

@@ -35,6 +35,7 @@ struct Font {
 struct Element {
     ElementKind kind = ElementKind::Label;
     QString name;  // stable id: hooks and error messages refer to it
+    QString role;  // what the statement's frame fills in ("entity", "city"...); empty for most elements
 
     double x = 0, y = 0, width = 0, height = 0;
 
