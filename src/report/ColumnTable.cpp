@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -255,21 +256,49 @@ std::vector<Element> ColumnTable::row(const BlockParameters& parameters, double 
     return elements;
 }
 
+// The parts of a row of totals as they are laid out.
+struct ColumnTable::TotalsRow {
+    QString prefix;  // of the element names: prefix + field
+    double y = 0, padding = 0, lineHeight = 0;
+    int lines = 1;
+    std::set<std::pair<int, int>> crossed = {};  // (column, line): a caption crosses the rule after the column
+    std::vector<Element> elements = {};
+
+    double lineTop(int line) const { return y + padding + line * lineHeight; }
+    double bottom() const { return y + 2 * padding + lines * lineHeight; }
+};
+
 std::vector<Element> ColumnTable::totals(const BlockParameters& parameters) const
 {
-    const QString prefix = parameters.text(u"names"_s);
+    TotalsRow row{.prefix = parameters.text(u"names"_s),
+                  .y = parameters.number(u"y"_s, 0),
+                  .padding = parameters.number(u"padding"_s, 0.5),
+                  .lineHeight = m_lineHeight};
     const QString over = parameters.text(u"over"_s, {});
-    const double y = parameters.number(u"y"_s, 0);
-    const double padding = parameters.number(u"padding"_s, 0.5);
-    const double h = m_lineHeight;
-    std::vector<Element> elements;
-    int lines = 1;
-    const auto lineTop = [&](int line) { return y + padding + line * h; };
+    addCaptions(parameters, row);
+    for (const Column& column : m_columns) {
+        if (!column.money)
+            continue;
+        for (int i = 0; i < static_cast<int>(column.fields.size()); ++i) {
+            Element e = text(ElementKind::Total, row.prefix + column.fields[i].field, column, column, column.inset);
+            e.y = row.lineTop(i);
+            e.field = column.fields[i].field;
+            e.over = over;
+            e.mask = column.fields[i].mask;
+            e.align = column.align;
+            e.font.bold = true;
+            row.elements.push_back(e);
+        }
+        row.lines = std::max(row.lines, static_cast<int>(column.fields.size()));
+    }
+    addTotalRules(row);
+    return row.elements;
+}
 
-    // Captions: texts or fields over a span of columns, on a line of the row. They keep
-    // the rules between the columns they span off their line.
-    std::vector<std::vector<bool>> crossed(m_columns.size());
-    int captions = 0;
+// Captions: texts or fields over a span of columns, on a line of the row.
+void ColumnTable::addCaptions(const BlockParameters& parameters, TotalsRow& row) const
+{
+    int labels = 0;
     for (const BlockParameters& caption : parameters.list(u"captions"_s)) {
         const QStringList span = caption.texts(u"columns"_s);
         if (span.isEmpty() || span.size() > 2)
@@ -279,62 +308,48 @@ std::vector<Element> ColumnTable::totals(const BlockParameters& parameters) cons
         const int line = static_cast<int>(caption.number(u"line"_s, 0));
         const QString field = caption.text(u"field"_s, {});
         const Inset inset = readInset(caption, u"inset"_s, {m_columns[first].inset.left, m_columns[last].inset.right});
-        Element e = text(field.isEmpty() ? ElementKind::Label : ElementKind::Field,
-                         field.isEmpty() ? prefix + u"Rotulo"_s + (captions ? QString::number(captions) : QString())
-                                         : prefix + field,
-                         m_columns[first], m_columns[last], inset);
-        e.y = lineTop(line);
+        QString name = row.prefix + field;
+        if (field.isEmpty()) {
+            name = row.prefix + u"Rotulo"_s + (labels > 0 ? QString::number(labels) : QString());
+            ++labels;
+        }
+        Element e = text(field.isEmpty() ? ElementKind::Label : ElementKind::Field, name, m_columns[first],
+                         m_columns[last], inset);
+        e.y = row.lineTop(line);
         e.text = caption.text(u"text"_s, {});
         e.field = field;
         e.font.bold = true;
-        elements.push_back(e);
-        captions += field.isEmpty();
-        lines = std::max(lines, line + 1);
-        for (int c = first; c < last; ++c) {
-            crossed[c].resize(std::max<size_t>(crossed[c].size(), line + 1));
-            crossed[c][line] = true;
-        }
+        row.elements.push_back(e);
+        row.lines = std::max(row.lines, line + 1);
+        for (int c = first; c < last; ++c)
+            row.crossed.insert({c, line});
     }
-    for (const Column& column : m_columns) {
-        if (!column.money)
-            continue;
-        for (int i = 0; i < static_cast<int>(column.fields.size()); ++i) {
-            Element e = text(ElementKind::Total, prefix + column.fields[i].field, column, column, column.inset);
-            e.y = lineTop(i);
-            e.field = column.fields[i].field;
-            e.over = over;
-            e.mask = column.fields[i].mask;
-            e.align = column.align;
-            e.font.bold = true;
-            elements.push_back(e);
-        }
-        lines = std::max(lines, static_cast<int>(column.fields.size()));
-    }
+}
 
-    const double bottom = y + 2 * padding + lines * h;
+// A frame around the row; between columns, a rule stands next to a total only, on the
+// lines no caption crosses.
+void ColumnTable::addTotalRules(TotalsRow& row) const
+{
     const double left = m_columns.front().x, rightEdge = right(m_columns.size() - 1);
-    const auto grade = [&] { return prefix + u"Grade"_s + QString::number(elements.size()); };
-    elements.push_back(horizontalRule(prefix + u"Topo"_s, left, rightEdge, y));
-    elements.push_back(horizontalRule(prefix + u"Base"_s, left, rightEdge, bottom));
-    elements.push_back(verticalRule(grade(), left, y, bottom));
-    elements.push_back(verticalRule(grade(), rightEdge, y, bottom));
-    // Between columns, a rule stands next to a total only, on the lines no caption crosses.
-    const auto edgeOf = [&](int line) { return line == 0 ? y : line == lines ? bottom : lineTop(line); };
+    const double bottom = row.bottom();
+    const auto grade = [&] { return row.prefix + u"Grade"_s + QString::number(row.elements.size()); };
+    row.elements.push_back(horizontalRule(row.prefix + u"Topo"_s, left, rightEdge, row.y));
+    row.elements.push_back(horizontalRule(row.prefix + u"Base"_s, left, rightEdge, bottom));
+    row.elements.push_back(verticalRule(grade(), left, row.y, bottom));
+    row.elements.push_back(verticalRule(grade(), rightEdge, row.y, bottom));
+    const auto edgeOf = [&](int line) { return line == 0 ? row.y : line == row.lines ? bottom : row.lineTop(line); };
     for (int c = 0; c + 1 < static_cast<int>(m_columns.size()); ++c) {
         if (!m_columns[c].money && !m_columns[c + 1].money)
             continue;
-        int line = 0;
-        while (line < lines) {
-            const auto uncrossed = [&](int l) { return l >= static_cast<int>(crossed[c].size()) || !crossed[c][l]; };
+        for (int line = 0; line < row.lines; ++line) {
             int stop = line;
-            while (stop < lines && uncrossed(stop))
+            while (stop < row.lines && !row.crossed.contains({c, stop}))
                 ++stop;
             if (stop > line)
-                elements.push_back(verticalRule(grade(), right(c), edgeOf(line), edgeOf(stop)));
-            line = stop + 1;
+                row.elements.push_back(verticalRule(grade(), right(c), edgeOf(line), edgeOf(stop)));
+            line = stop;
         }
     }
-    return elements;
 }
 
 }  // namespace report

@@ -58,12 +58,16 @@ private:
         std::vector<Heading> inner;
     };
 
+    struct TotalsRow;
+
     static Inset readInset(const BlockParameters& json, const QString& key, Inset fallback);
     Heading readColumn(const BlockParameters& json, double& x);
     int columnIndex(const BlockParameters& parameters, const QString& key, const QString& name) const;
     static int depth(const Heading& heading);
     double right(int column) const { return m_columns[column].x + m_columns[column].width; }
     Element text(ElementKind kind, const QString& name, const Column& first, const Column& last, Inset inset) const;
+    void addCaptions(const BlockParameters& parameters, TotalsRow& row) const;
+    void addTotalRules(TotalsRow& row) const;
 
     QString m_name;
     Font m_font;
