@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +30,8 @@ Font readFont(const BlockParameters& json, const QString& key)
 
 HAlign readAlign(const BlockParameters& json, HAlign fallback)
 {
-    static const std::map<QString, HAlign> aligns{
-        {u"left"_s, HAlign::Left}, {u"center"_s, HAlign::Center}, {u"right"_s, HAlign::Right}};
-    const QString fallbackName = std::find_if(aligns.begin(), aligns.end(), [&](const auto& a) {
-                                     return a.second == fallback;
-                                 })->first;
-    return aligns.at(json.choice(u"align"_s, {u"left"_s, u"center"_s, u"right"_s}, fallbackName));
+    const QStringList names{u"left"_s, u"center"_s, u"right"_s};  // in the order of HAlign
+    return static_cast<HAlign>(names.indexOf(json.choice(u"align"_s, names, names[static_cast<int>(fallback)])));
 }
 
 Element placed(ElementKind kind, const QString& name, double x, double y, double width, double height)
