@@ -1,5 +1,6 @@
 #include "AnnexForm.h"
 
+#include "FrameBlocks.h"
 #include "FrameRoles.h"
 #include "ReportBinding.h"
 
@@ -20,7 +21,7 @@ AnnexForm::AnnexForm(const StatementInfo& info, StatementServices& services, Run
 
 report::ReportLayout AnnexForm::builtInLayout(const StatementInfo& info)
 {
-    return report::LayoutFile::load(info.layout);
+    return loadBuiltInLayout(info.layout);
 }
 
 void AnnexForm::CARREGA_LAYOUT(const QString& templatePath)
@@ -45,20 +46,20 @@ void AnnexForm::fillFrame(ReportBinding& report) const
 {
     const ReportHeader header = PREENCHE_CABECALHO();
     const std::pair<const QString&, const QString&> texts[] = {
-        {role::Entity, header.entity},
-        {role::Reference, header.reference},
-        {role::City, header.city},
-        {role::Date, header.date},
-        {role::AccountantName, header.accountantName},
-        {role::AccountantOffice, header.accountantOffice},
-        {role::MayorName, header.mayorName},
-        {role::MayorOffice, header.mayorOffice},
-        {role::OfficerName, header.officerName},
-        {role::OfficerOffice, header.officerOffice},
+        {FrameRole::Entity, header.entity},
+        {FrameRole::Reference, header.reference},
+        {FrameRole::City, header.city},
+        {FrameRole::Date, header.date},
+        {FrameRole::AccountantName, header.accountantName},
+        {FrameRole::AccountantOffice, header.accountantOffice},
+        {FrameRole::MayorName, header.mayorName},
+        {FrameRole::MayorOffice, header.mayorOffice},
+        {FrameRole::OfficerName, header.officerName},
+        {FrameRole::OfficerOffice, header.officerOffice},
     };
     for (const auto& [role, text] : texts)
         report.setRoleText(role, text);
-    report.setRoleVisible(role::OfficerLine, header.officerLineVisible);
+    report.setRoleVisible(FrameRole::OfficerLine, header.officerLineVisible);
 }
 
 void AnnexForm::SpeedButton1Click()

@@ -35,7 +35,7 @@ struct Font {
 struct Element {
     ElementKind kind = ElementKind::Label;
     QString name;  // stable id: hooks and error messages refer to it
-    QString role;  // what the program fills it with ("entity", "city"...), whatever its name
+    QString role;  // what the statement's frame fills in ("entity", "city"...); empty for most elements
 
     double x = 0, y = 0, width = 0, height = 0;
 

@@ -1,5 +1,6 @@
 #include "LayoutFile.h"
 
+#include "ColumnTable_p.h"
 #include "ReportError.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -302,9 +304,93 @@ void checkFormat(QJsonObject& root, const Place& at)
     root.remove(u"formatVersion"_s);
 }
 
+// Takes the "blocks" lists out of the bands, by band index, so that the bands read as
+// plain data; they are expanded once the page (and its width) is known.
+std::map<int, QJsonArray> takeBlocks(QJsonObject& root, const Place& at)
+{
+    std::map<int, QJsonArray> blocks;
+    QJsonArray bands = root.value(u"bands"_s).toArray();
+    for (int i = 0; i < bands.size(); ++i) {
+        QJsonObject band = bands[i].toObject();
+        if (!band.contains(u"blocks"_s))
+            continue;
+        const QJsonValue list = band.take(u"blocks"_s);
+        if (!list.isArray())
+            (at / u"bands"_s / QString::number(i) / u"blocks"_s).fail(u"esperada uma lista"_s);
+        blocks[i] = list.toArray();
+        bands[i] = band;
+    }
+    if (!blocks.empty())
+        root[u"bands"_s] = bands;
+    return blocks;
+}
+
+std::map<QString, ColumnTable> readTables(const QJsonValue& json, const Place& at)
+{
+    std::map<QString, ColumnTable> tables;
+    if (json.isUndefined())
+        return tables;
+    if (!json.isObject())
+        at.fail(u"esperado um objeto"_s);
+    const QJsonObject object = json.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isObject())
+            (at / it.key()).fail(u"esperado um objeto"_s);
+        const BlockParameters parameters(it.value().toObject(), at.file, (at / it.key()).path);
+        tables.emplace(it.key(), ColumnTable::read(it.key(), parameters));
+        parameters.checkAllRead();
+    }
+    return tables;
+}
+
+// The caller's blocks and the blocks of the layout's own column tables (which must
+// outlive the blocks).
+LayoutBlocks withTableBlocks(LayoutBlocks blocks, const std::map<QString, ColumnTable>& tables)
+{
+    const auto tableOf = [&tables](const BlockParameters& parameters) -> const ColumnTable& {
+        const QString name = parameters.text(u"table"_s);
+        const auto found = tables.find(name);
+        if (found == tables.end())
+            parameters.fail(u"table"_s, u"tabela '%1' desconhecida"_s.arg(name));
+        return found->second;
+    };
+    blocks[u"tableHeadings"_s] = [tableOf](const BlockParameters& parameters, const BlockSite&) {
+        return tableOf(parameters).headings(parameters);
+    };
+    blocks[u"tableRow"_s] = [tableOf](const BlockParameters& parameters, const BlockSite& site) {
+        return tableOf(parameters).row(parameters, site.bandHeight);
+    };
+    blocks[u"tableTotals"_s] = [tableOf](const BlockParameters& parameters, const BlockSite&) {
+        return tableOf(parameters).totals(parameters);
+    };
+    return blocks;
+}
+
+std::vector<Element> expand(const QJsonArray& list, const LayoutBlocks& blocks, const BlockSite& site, const Place& at)
+{
+    std::vector<Element> elements;
+    for (int i = 0; i < list.size(); ++i) {
+        if (!list[i].isObject())
+            (at / QString::number(i)).fail(u"esperado um objeto"_s);
+        const BlockParameters parameters(list[i].toObject(), at.file, (at / QString::number(i)).path);
+        const QString name = parameters.text(u"block"_s);
+        const auto block = blocks.find(name);
+        if (block == blocks.end()) {
+            QStringList known;
+            for (const auto& [blockName, expander] : blocks)
+                known << blockName;
+            parameters.fail(u"block"_s, u"bloco '%1' desconhecido (esperado: %2)"_s.arg(name, known.join(u", "_s)));
+        }
+        const std::vector<Element> expanded = block->second(parameters, site);
+        parameters.checkAllRead();
+        elements.insert(elements.end(), expanded.begin(), expanded.end());
+    }
+    return elements;
+}
+
 }  // namespace
 
-ReportLayout LayoutFile::parse(const QByteArray& json, const QString& fileName)
+ReportLayout LayoutFile::parse(const QByteArray& json, const QString& fileName, const LayoutBlocks& blocks)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -316,15 +402,27 @@ ReportLayout LayoutFile::parse(const QByteArray& json, const QString& fileName)
         Place{fileName, u"/"_s}.fail(u"esperado um objeto"_s);
     QJsonObject object = document.object();
     checkFormat(object, root);
-    return ObjectCodec<ReportLayout>{layoutProperties()}.read(object, root);
+    const QJsonValue tables = object.take(u"tables"_s);
+    const std::map<int, QJsonArray> bandBlocks = takeBlocks(object, root);
+    ReportLayout layout = ObjectCodec<ReportLayout>{layoutProperties()}.read(object, root);
+
+    const std::map<QString, ColumnTable> columnTables = readTables(tables, root / u"tables"_s);
+    const LayoutBlocks known = withTableBlocks(blocks, columnTables);
+    for (const auto& [index, list] : bandBlocks) {
+        Band& band = layout.bands[index];
+        const std::vector<Element> expanded = expand(
+            list, known, {layout.page, band.height}, root / u"bands"_s / QString::number(index) / u"blocks"_s);
+        band.elements.insert(band.elements.begin(), expanded.begin(), expanded.end());
+    }
+    return layout;
 }
 
-ReportLayout LayoutFile::load(const QString& path)
+ReportLayout LayoutFile::load(const QString& path, const LayoutBlocks& blocks)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutFileError(path, QString(), u"o arquivo não pode ser lido (%1)"_s.arg(file.errorString()));
-    return parse(file.readAll(), path);
+    return parse(file.readAll(), path, blocks);
 }
 
 QByteArray LayoutFile::toJson(const ReportLayout& layout)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutBlocks.h"
 #include "ReportLayout.h"
 
 #include <QByteArray>
@@ -24,14 +25,40 @@ namespace report {
 // Measures are millimetres, font sizes points. Keys left out take their defaults (the
 // writer leaves out what equals the default). Unknown keys and values are errors, so
 // a misspelt option never passes silently.
+//
+// Blocks. Besides "elements", a band may hold "blocks": [{"block": "<name>", ...}],
+// each expanded into plain elements of the band when the file is read (before its own
+// "elements"). The caller supplies blocks by name (LayoutBlocks); the reader knows the
+// blocks of column tables, declared once under "tables":
+//
+//   "tables": { "contas": { "font": {"size": 7}, "lineHeight": 3.5, "inset": 0.5, "columns": [
+//       { "heading": ["Função", "Ficha"], "width": 11.5, "align": "center",
+//         "fields": ["funcao", {"field": "FICHA", "mask": "00000", "bold": true}] },
+//       { "heading": "Despesa Empenhada", "columns": [
+//           { "heading": "No Mês", "width": 20.77, "money": true, "fields": ["EmpMes", "LIQMES"] },
+//           { "heading": "Até o Mês", "width": 20.77, "money": true, "field": "EmpAcu" } ] } ] } }
+//
+//   {"block": "tableHeadings", "table": "contas", "y": 16}            headings, frame and rules
+//   {"block": "tableRow", "table": "contas", "ruleBelow": true}       the fields of a detail line
+//   {"block": "tableTotals", "table": "contas", "names": "totUnidade", "over": "unidade",
+//    "captions": [{"text": "TOTAIS DA UNIDADE", "columns": ["funcao", "catec"]}]}
+//                                                                     a total under every "money" field
+//
+// A leaf column has a width and stacks its fields, one per text line; "money" means
+// the mask "#,0.00;-#,0.00", right-aligned and summed by tableTotals (named `names` +
+// field). A group column is a heading over inner columns. ColumnTable_p.h tells how
+// the headings and rules are laid out. The layout read holds plain elements only:
+// saving it writes no blocks.
 class LayoutFile {
 public:
     static constexpr int FormatVersion = 1;
 
     // Throws LayoutFileError naming the file, the place (line and column, or the JSON
     // path) and the problem.
-    static ReportLayout load(const QString& path);
-    static ReportLayout parse(const QByteArray& json, const QString& fileName);
+    // `blocks`: the blocks the file may use besides the column-table ones; the layout
+    // returned holds their plain elements only.
+    static ReportLayout load(const QString& path, const LayoutBlocks& blocks = {});
+    static ReportLayout parse(const QByteArray& json, const QString& fileName, const LayoutBlocks& blocks = {});
 
     static QByteArray toJson(const ReportLayout& layout);
     // Written atomically (a temporary file renamed over the old one); throws

@@ -25,6 +25,8 @@ struct PageSetup {
 
     // Width and height of the sheet in millimetres, turned for landscape.
     QSizeF sizeMm() const;
+    // Width between the left and right margins, in millimetres.
+    double printableWidthMm() const { return sizeMm().width() - margins.left - margins.right; }
 
     bool operator==(const PageSetup&) const = default;
 };

@@ -284,7 +284,7 @@ TEST(Designer, SavesWhatLayoutFileReadsBack)
     QTemporaryDir folder;
     const QString path = folder.filePath(u"TCE_MV_05.RTM"_s);
     ScriptedPrompter prompter;
-    LayoutDesigner designer(LayoutFile::load(u":/layouts/anexo01.json"_s), path, prompter);
+    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/trial-balance.json"_s), path, prompter);
     designer.selectElement(u"titulo"_s);
     typeText(designer, u"text"_s, u"BALANCETE MENSAL"_s);
     designer.addLine();
@@ -381,7 +381,7 @@ TEST(Designer, FailedSaveOnClosingKeepsTheWindowOpen)
 TEST(Designer, ShowsTheTrialBalanceLayout)
 {
     ScriptedPrompter prompter;
-    LayoutDesigner designer(LayoutFile::load(u":/layouts/anexo01.json"_s), u"/nao/usado.json"_s, prompter);
+    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/trial-balance.json"_s), u"/nao/usado.json"_s, prompter);
     EXPECT_EQ(designer.windowTitle(), u"Editor de Layout - Anexo 01 - Balancete do Razão[*]"_s);
     designer.showNormal();
     designer.resize(1366, 740);

@@ -20,6 +20,9 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace report::test {
 
+// The folder of the test layouts (VEROR_TEST_FIXTURES).
+inline const QString Fixtures = QStringLiteral(VEROR_TEST_FIXTURES);
+
 inline Element label(QString name, double x, double y, double width, QString text, HAlign align = HAlign::Left)
 {
     Element e;

@@ -13,8 +13,6 @@ using namespace report::test;
 
 namespace {
 
-const QString Fixtures = QStringLiteral(VEROR_TEST_FIXTURES);
-
 // A layout that sets at least one non-default value of every kind of setting.
 ReportLayout everyOption()
 {
@@ -27,6 +25,7 @@ ReportLayout everyOption()
     Element title = label(u"titulo"_s, 1, 2, 100, u"DEMONSTRATIVO DA EVOLUÇÃO"_s, HAlign::Center);
     title.font = {u"Liberation Serif"_s, 14, true, true};
     title.visible = false;
+    title.role = u"reference"_s;
     Element ficha = field(u"FICHA"_s, 0, 12, u"FICHA"_s, u"00000"_s, HAlign::Right);
     ficha.blankWhenZero = true;
     Element obs = memo(u"obs"_s, 0, 10, 190, 5, true);
@@ -77,17 +76,9 @@ TEST(LayoutFile, WritesOurVocabularyAndLeavesDefaultsOut)
     EXPECT_TRUE(json.contains(u"\"band\": \"groupFooter\""_s));
     EXPECT_TRUE(json.contains(u"\"variable\": \"pageNOfM\""_s));
     EXPECT_TRUE(json.contains(u"\"function\": \"count\""_s));
+    EXPECT_TRUE(json.contains(u"\"role\": \"reference\""_s));
     // An element of the detail sets no font: the default 8 pt is not written.
     EXPECT_FALSE(json.contains(u"\"size\": 8"_s));
-}
-
-TEST(LayoutFile, BuiltInTrialBalanceLayoutLoads)
-{
-    const ReportLayout layout = LayoutFile::load(u":/layouts/anexo01.json"_s);
-    EXPECT_EQ(layout.pipeline, u"balancete"_s);
-    ASSERT_EQ(layout.groups.size(), 1u);
-    EXPECT_EQ(layout.groups[0].field, u"ORDEM"_s);
-    EXPECT_EQ(layout.bands.size(), 4u);
 }
 
 struct BrokenCase {

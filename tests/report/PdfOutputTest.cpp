@@ -76,7 +76,7 @@ std::vector<Page> trialBalancePages(core::Dataset& data)
 {
     DatasetPipeline pipeline(u"balancete"_s, data);
     RecordPipeline observation = RecordPipeline::observation(u"Saldos conferidos com o razão analítico."_s);
-    ReportEngine engine(LayoutFile::load(u":/layouts/anexo01.json"_s));
+    ReportEngine engine(LayoutFile::load(Fixtures + u"/trial-balance.json"_s));
     engine.addPipeline(pipeline);
     engine.addPipeline(observation);
     const std::pair<QString, QString> captions[] = {

@@ -1,5 +1,6 @@
 #include "StatementTestSupport.h"
 
+#include "main/FrameBlocks.h"
 #include "main/StatementRegistry.h"
 #include "report/LayoutFile.h"
 #include "statements/Statements.h"
@@ -20,7 +21,7 @@ TEST(UserTemplate, SavedLayoutIsLoadedByTheNextRun)
     const veror::CatalogueEntry& anexo05 = *veror::findByBox(u"CheckBox5"_s);
     const QString templatePath = fixture.dm().folders().RETORNA_DIRETORIO(u"RTM"_s) + u"TCE_MV_05.RTM"_s;
 
-    report::ReportLayout edited = report::LayoutFile::load(u":/layouts/anexo05.json"_s);
+    report::ReportLayout edited = veror::loadBuiltInLayout(u":/layouts/anexo05.json"_s);
     for (report::Band& band : edited.bands)
         for (report::Element& element : band.elements)
             if (element.name == u"anexo"_s)
