@@ -6,6 +6,7 @@
 
 #include "core/DataModule.h"
 #include "report/LayoutFile.h"
+#include "report/ReportError.h"
 #include "report/RecordPipeline.h"
 
 #include <QFile>
@@ -27,7 +28,8 @@ report::ReportLayout AnnexForm::builtInLayout(const StatementInfo& info)
 void AnnexForm::CARREGA_LAYOUT(const QString& templatePath)
 {
     m_templatePath = templatePath;
-    if (QFile::exists(templatePath))
+    m_fromTemplate = QFile::exists(templatePath);
+    if (m_fromTemplate)
         m_relatorio = report::LayoutFile::load(templatePath);
 }
 
@@ -63,6 +65,19 @@ void AnnexForm::fillFrame(ReportBinding& report) const
 }
 
 void AnnexForm::SpeedButton1Click()
+{
+    try {
+        generate();
+    } catch (const report::LayoutError& error) {
+        // A template the user saved can be wrong in ways only binding finds (a field
+        // that does not exist, a band taller than the page): say which file it is.
+        if (!m_fromTemplate)
+            throw;
+        throw report::LayoutFileError(m_templatePath, QString(), error.message());
+    }
+}
+
+void AnnexForm::generate()
 {
     compute();
     ReportBinding report(m_relatorio);

@@ -78,6 +78,7 @@ protected:
     ClientRecord qrCliente() const;
 
 private:
+    void generate();
     ReportHeader PREENCHE_CABECALHO() const;
     void fillFrame(ReportBinding& report) const;
 
@@ -86,6 +87,7 @@ private:
     RunContext m_context;
     report::ReportLayout m_relatorio;
     QString m_templatePath;
+    bool m_fromTemplate = false;  // the layout is the user's template, not the built-in one
     std::set<QString> m_hookedNames;
 };
 

@@ -31,12 +31,18 @@ std::vector<const StatementInfo*> StatementRegistry::forms() const
     return infos;
 }
 
-void StatementRegistry::run(const CatalogueEntry& entry, const QString& form, const RunContext& context)
+std::unique_ptr<AnnexForm> StatementRegistry::prepare(const CatalogueEntry& entry, const QString& form,
+                                                      const RunContext& context)
 {
     std::unique_ptr<AnnexForm> statement = create(form, context);
     if (const QString file = entry.templateFile.at(context.year); !file.isEmpty())
         statement->CARREGA_LAYOUT(m_services.dm.folders().RETORNA_DIRETORIO(u"RTM"_s) + file);
-    statement->SpeedButton1Click();
+    return statement;
+}
+
+void StatementRegistry::run(const CatalogueEntry& entry, const QString& form, const RunContext& context)
+{
+    prepare(entry, form, context)->SpeedButton1Click();
 }
 
 void StatementRegistry::editLayout(const QString& form, const QString& templatePath)

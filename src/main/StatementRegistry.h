@@ -29,6 +29,10 @@ public:
     // Every registered form, by class name.
     std::vector<const StatementInfo*> forms() const;
 
+    // Creates the form and loads the user's template when the catalogue names one: all
+    // that can fail before the statement's window shows.
+    std::unique_ptr<AnnexForm> prepare(const CatalogueEntry& entry, const QString& form, const RunContext& context);
+
     bool isAvailable(const QString& form) const override { return m_forms.contains(form); }
     void run(const CatalogueEntry& entry, const QString& form, const RunContext& context) override;
     void editLayout(const QString& form, const QString& templatePath) override;

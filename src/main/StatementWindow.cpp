@@ -3,6 +3,7 @@
 #include "TitleStrip.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,21 +49,16 @@ void StatementWindow::step(int done)
 
 void WindowedRunner::run(const CatalogueEntry& entry, const QString& form, const RunContext& context)
 {
-    auto* window = new StatementWindow(entry.caption.section(u" - "_s, 0, 0), m_parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    const std::unique_ptr<AnnexForm> statement = m_registry.prepare(entry, form, context);
+    const std::unique_ptr<StatementWindow> window =
+        std::make_unique<StatementWindow>(entry.caption.section(u" - "_s, 0, 0), m_parent);
     window->show();
     window->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    report::Progress* previous = m_registry.services().progress;
-    m_registry.services().progress = window;
-    try {
-        m_registry.run(entry, form, context);
-    } catch (...) {
-        m_registry.services().progress = previous;
-        throw;  // the window stays for the user to close
-    }
-    m_registry.services().progress = previous;
-    window->close();
+    report::Progress*& progress = m_registry.services().progress;
+    const auto restore = qScopeGuard([&progress, previous = progress] { progress = previous; });
+    progress = window.get();
+    statement->SpeedButton1Click();
 }
 
 }  // namespace veror

@@ -12,8 +12,7 @@ class QPushButton;
 namespace veror {
 
 // The small window a statement shows while it computes: its title strip, a progress
-// bar along the bottom and the "Aguarde !!!" button. It stays on the screen when the
-// generation fails, until the user closes it.
+// bar along the bottom and the "Aguarde !!!" button.
 class StatementWindow : public QWidget, public report::Progress {
     Q_OBJECT
 public:
@@ -29,8 +28,10 @@ private:
     QProgressBar* m_progress;
 };
 
-// Runs statements inside their window: shown and repainted before the work, closed
-// after it; left open when the work fails (the error goes on to the handler).
+// Runs statements inside their window: the form and its template are ready before the
+// window shows; the window is repainted before the work and released after it, also
+// when the work fails (the error goes on to the handler, whose message then stands
+// alone instead of beside a window that waits for nothing).
 class WindowedRunner : public StatementRunner {
 public:
     WindowedRunner(StatementRegistry& registry, QWidget* parent) : m_registry(registry), m_parent(parent) {}
