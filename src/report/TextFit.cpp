@@ -36,17 +36,18 @@ double minimumPointSize(double nominal)
 
 void fitText(DrawItem& item)
 {
+    // Every text of a report passes here: the bound costs a few table lookups where laying
+    // the text out would cost microseconds, and it never lets a text pass for narrower
+    // than it is.
     const double room = item.rect.width();
-    if (item.text.isEmpty() || TextMeasure::surelyFits(item.font, item.text, room))
-        return;
-    double width = TextMeasure::widthMm(item.font, item.text);
+    double width = TextMeasure::widthBoundMm(item.font, item.text);
     if (width <= room)
         return;
     // Widths grow in proportion to the size: start from the size that just fills the cell.
     const double least = minimumPointSize(item.font.pointSize);
     for (double steps = std::floor(item.font.pointSize * room / width * StepsPerPoint);; --steps) {
         item.font.pointSize = std::max(least, steps / StepsPerPoint);
-        width = TextMeasure::widthMm(item.font, item.text);
+        width = TextMeasure::widthBoundMm(item.font, item.text);
         if (width <= room || item.font.pointSize <= least)
             break;
     }

@@ -122,19 +122,16 @@ double TextMeasure::widthMm(const Font& font, const QString& text)
     return toMm(metrics(font).horizontalAdvance(text));
 }
 
-bool TextMeasure::surelyFits(const Font& font, const QString& text, double widthMm)
+double TextMeasure::widthBoundMm(const Font& font, const QString& text)
 {
     MeasuredFont& measuredFont = measured(font);
-    const double limit = widthMm / MmPerInch * ReferenceDpi;
     double width = 0;
     for (const QChar c : text) {
         if (c.unicode() > 0xff)
-            return false;
+            return widthMm(font, text);
         width += measuredFont.advance(c.unicode());
-        if (width > limit)
-            return false;
     }
-    return true;
+    return toMm(width);
 }
 
 double TextMeasure::lineHeightMm(const Font& font)

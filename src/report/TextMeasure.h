@@ -16,11 +16,10 @@ class TextMeasure {
 public:
     static QFont qfont(const Font& font);
     static double widthMm(const Font& font, const QString& text);
-    // Whether the text is no wider than widthMm, judged without laying the text out: the
-    // sum of its characters' advances bounds its width (kerning is off, and ligatures only
-    // narrow a text). False when that cannot be told cheaply: a character beyond Latin-1,
-    // or a sum over the limit though the text itself might fit.
-    static bool surelyFits(const Font& font, const QString& text, double widthMm);
+    // At least widthMm, and equal to it for the figures of an amount, without laying the
+    // text out: the sum of its characters' advances (kerning is off, and ligatures only
+    // narrow a text), looked up in a table kept per font. Texts beyond Latin-1 are measured.
+    static double widthBoundMm(const Font& font, const QString& text);
     // Distance from one line of text to the next.
     static double lineHeightMm(const Font& font);
     // The text broken into lines no wider than widthMm: at line breaks ("\n", "\r\n",
