@@ -1,5 +1,6 @@
 #include "BandRenderer_p.h"
 
+#include "TextFit.h"
 #include "TextMeasure.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ void BandRenderer::appendItems(const Printed& printed, double shift, double band
     case ElementKind::Field:
     case ElementKind::Total:
         laid.items.push_back(textItem(e, rect, printed.text));
+        fitText(laid.items.back());
         return;
     }
 }

@@ -20,9 +20,9 @@ struct LaidBand {
     std::vector<double> breaks;  // where the band may be cut: between lines of a stretching memo
 };
 
-// Lays out one band for one row: runs the hooks, formats the values, wraps memos,
-// grows the band with stretching memos and pushes the elements under a memo down by
-// the memo's growth.
+// Lays out one band for one row: runs the hooks, formats the values, fits one-line
+// texts to their cells (fitText), wraps memos, grows the band with stretching memos and
+// pushes the elements under a memo down by the memo's growth.
 class BandRenderer {
 public:
     // `otherRows`: the first row of every pipeline other than the main one.

@@ -69,7 +69,10 @@ void paintPage(QPainter& painter, const Page& page)
                 painter.setFont(TextMeasure::qfont(item.font));
                 currentFont = item.font;
             }
-            painter.drawText(rect, alignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+            // The layout has already made room for the whole text (fitText); a device whose
+            // metrics differ a hair from the reference ones must not cut a digit off either.
+            painter.drawText(rect, alignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                             item.text);
             break;
         case DrawItem::Kind::Line:
             painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::FlatCap));

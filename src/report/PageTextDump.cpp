@@ -1,5 +1,7 @@
 #include "PageTextDump.h"
 
+#include "TextMeasure.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +65,16 @@ QString dumpPages(const std::vector<Page>& pages)
             dump += line + u'\n';
     }
     return dump;
+}
+
+std::vector<DrawItem> cutTexts(const Page& page)
+{
+    std::vector<DrawItem> cut;
+    for (const DrawItem& item : page.items)
+        if (item.kind == DrawItem::Kind::Text && !item.text.isEmpty()
+            && TextMeasure::widthMm(item.font, item.text) > item.rect.width() + CutTolerance)
+            cut.push_back(item);
+    return cut;
 }
 
 }  // namespace report

@@ -25,4 +25,10 @@ QStringList textLines(const Page& page);
 // Every page's lines under a "--- página N ---" heading.
 QString dumpPages(const std::vector<Page>& pages);
 
+// The text items of a page that would be cut: their text, measured at the item's font,
+// is wider than the rectangle they are drawn in (by more than CutTolerance millimetres).
+// A laid-out page has none; a test asserts so.
+constexpr double CutTolerance = 0.05;
+std::vector<DrawItem> cutTexts(const Page& page);
+
 }  // namespace report

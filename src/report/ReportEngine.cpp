@@ -6,6 +6,7 @@
 #include "PageVariables.h"
 #include "Paginator.h"
 #include "ReportError.h"
+#include "TextFit.h"
 
 #include <core/Error.h>
 
@@ -229,8 +230,11 @@ std::vector<Page> ReportEngine::run(Progress* progress)
         place(flow.bands()[at.block], at.from, at.to, {margins.left, bodyTop + at.top}, pages[at.page],
               variables[at.page]);
     for (int p = 0; p < pageCount; ++p)
-        for (const auto& [index, variable] : variables[p])
-            pages[p].items[index].text = variableText(variable, p + 1, pageCount, m_printDate);
+        for (const auto& [index, variable] : variables[p]) {
+            DrawItem& item = pages[p].items[index];
+            item.text = variableText(variable, p + 1, pageCount, m_printDate);
+            fitText(item);
+        }
     return pages;
 }
 

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <array>
+#include <deque>
+
 using namespace Qt::StringLiterals;
 
 namespace report {
@@ -40,9 +43,36 @@ const QPaintDevice& referenceDevice()
     return device;
 }
 
-QFontMetricsF metrics(const Font& font)
+// A font's metrics and the advances of its Latin-1 characters, measured as they are asked for.
+struct MeasuredFont {
+    Font style;
+    QFontMetricsF metrics;
+    std::array<double, 256> advances;  // reference pixels; negative: not measured yet
+
+    double advance(char16_t c)
+    {
+        if (advances[c] < 0)
+            advances[c] = metrics.horizontalAdvance(QChar(c));
+        return advances[c];
+    }
+};
+
+// Building a font and its metrics costs far more than measuring a short text with them,
+// and a report uses few fonts: they are kept, per thread as Qt's font engines are.
+MeasuredFont& measured(const Font& font)
 {
-    return QFontMetricsF(TextMeasure::qfont(font), &referenceDevice());
+    thread_local std::deque<MeasuredFont> known;
+    for (MeasuredFont& candidate : known)
+        if (candidate.style == font)
+            return candidate;
+    MeasuredFont& added = known.emplace_back(font, QFontMetricsF(TextMeasure::qfont(font), &referenceDevice()));
+    added.advances.fill(-1);
+    return added;
+}
+
+const QFontMetricsF& metrics(const Font& font)
+{
+    return measured(font).metrics;
 }
 
 double toMm(double referencePixels)
@@ -92,6 +122,18 @@ double TextMeasure::widthMm(const Font& font, const QString& text)
     return toMm(metrics(font).horizontalAdvance(text));
 }
 
+double TextMeasure::widthBoundMm(const Font& font, const QString& text)
+{
+    MeasuredFont& measuredFont = measured(font);
+    double width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return widthMm(font, text);
+        width += measuredFont.advance(c.unicode());
+    }
+    return toMm(width);
+}
+
 double TextMeasure::lineHeightMm(const Font& font)
 {
     return toMm(metrics(font).height());
@@ -100,7 +142,7 @@ double TextMeasure::lineHeightMm(const Font& font)
 QStringList TextMeasure::wrap(const Font& font, const QString& text, double widthMm)
 {
     static const QRegularExpression lineBreak(u"\r\n|\n|\r"_s);
-    const QFontMetricsF fm = metrics(font);
+    const QFontMetricsF& fm = metrics(font);
     const double limit = widthMm / MmPerInch * ReferenceDpi;
     QStringList lines;
     for (const QString& paragraph : text.split(lineBreak))

@@ -16,6 +16,10 @@ class TextMeasure {
 public:
     static QFont qfont(const Font& font);
     static double widthMm(const Font& font, const QString& text);
+    // At least widthMm, and equal to it for the figures of an amount, without laying the
+    // text out: the sum of its characters' advances (kerning is off, and ligatures only
+    // narrow a text), looked up in a table kept per font. Texts beyond Latin-1 are measured.
+    static double widthBoundMm(const Font& font, const QString& text);
     // Distance from one line of text to the next.
     static double lineHeightMm(const Font& font);
     // The text broken into lines no wider than widthMm: at line breaks ("\n", "\r\n",

@@ -1,5 +1,6 @@
 // Pictures of the windows as a user sees them, for review: the main window on each of
-// its pages, the observation dialog, the vínculo lookup and the settings dialog.
+// its pages, the observation dialog, the vínculo lookup, the settings dialog and the
+// layout designer on the trial balance's layout.
 //   screenshots <program folder of an installation> <output folder>
 #include "core/AppException.h"
 #include "core/DataModule.h"
@@ -8,6 +9,8 @@
 #include "main/TFrmPesquisaVinculo.h"
 #include "main/TFrmPrincipalMV.h"
 #include "main/TfrmConfig.h"
+#include "report/LayoutFile.h"
+#include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
 
 #include <QApplication>
@@ -77,5 +80,10 @@ int main(int argc, char* argv[])
     save(lookup, output, u"pesquisa-vinculo"_s);
     veror::TfrmConfig settings(programFolder, &window);
     save(settings, output, u"configuracoes"_s);
+    report::LayoutDesigner designer(report::LayoutFile::load(u":/layouts/anexo01.json"_s), u"/nao/usado.json"_s,
+                                    prompter);
+    designer.resize(1366, 740);
+    designer.selectElement(u"titulo"_s);
+    save(designer, output, u"designer"_s);
     return 0;
 }

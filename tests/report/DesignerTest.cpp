@@ -284,9 +284,9 @@ TEST(Designer, SavesWhatLayoutFileReadsBack)
     QTemporaryDir folder;
     const QString path = folder.filePath(u"TCE_MV_05.RTM"_s);
     ScriptedPrompter prompter;
-    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/trial-balance.json"_s), path, prompter);
+    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/ledger.json"_s), path, prompter);
     designer.selectElement(u"titulo"_s);
-    typeText(designer, u"text"_s, u"BALANCETE MENSAL"_s);
+    typeText(designer, u"text"_s, u"RAZÃO MENSAL"_s);
     designer.addLine();
     designer.save();
     EXPECT_FALSE(designer.isModified());
@@ -376,20 +376,16 @@ TEST(Designer, FailedSaveOnClosingKeepsTheWindowOpen)
         << prompter.messages[1].toStdString();
 }
 
-// The designer on the trial balance layout, as the user first sees it. With
-// VEROR_SCREENSHOTS set to a folder, the picture is kept there for review.
-TEST(Designer, ShowsTheTrialBalanceLayout)
+// The designer on a ledger layout, as the user first sees it.
+TEST(Designer, ShowsALedgerLayout)
 {
     ScriptedPrompter prompter;
-    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/trial-balance.json"_s), u"/nao/usado.json"_s, prompter);
-    EXPECT_EQ(designer.windowTitle(), u"Editor de Layout - Anexo 01 - Balancete do Razão[*]"_s);
+    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/ledger.json"_s), u"/nao/usado.json"_s, prompter);
+    EXPECT_EQ(designer.windowTitle(), u"Editor de Layout - Razão de Teste[*]"_s);
     designer.showNormal();
     designer.resize(1366, 740);
     designer.selectElement(u"titulo"_s);
     QApplication::processEvents();
-    const QImage shot = designer.grab().toImage();
-    if (const QString folder = qEnvironmentVariable("VEROR_SCREENSHOTS"); !folder.isEmpty())
-        shot.save(folder + u"/designer.png"_s);
     // Every editor of the panel gets the room it asks for.
     for (QWidget* widget : designer.findChildren<QWidget*>()) {
         if (!widget->objectName().isEmpty() && widget->isVisible() && widget->parentWidget()
@@ -397,7 +393,7 @@ TEST(Designer, ShowsTheTrialBalanceLayout)
             EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << widget->objectName().toStdString();
         }
     }
-    EXPECT_EQ(editor<QLineEdit>(designer, u"text"_s)->text(), u"B A L A N C E T E"_s);
+    EXPECT_EQ(editor<QLineEdit>(designer, u"text"_s)->text(), u"RAZÃO DE TESTE"_s);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ ReportLayout everyOption()
     frame.kind = ElementKind::Rectangle;
     Element arms;
     arms.kind = ElementKind::Picture;
-    arms.text = u":/layouts/brasao.svg"_s;
+    arms.text = u"brasao.svg"_s;
     Band hidden = band(BandKind::Title, u"titulo"_s, 8, {title, arms});
     hidden.visible = false;
 
@@ -79,6 +79,26 @@ TEST(LayoutFile, WritesOurVocabularyAndLeavesDefaultsOut)
     EXPECT_TRUE(json.contains(u"\"role\": \"reference\""_s));
     // An element of the detail sets no font: the default 8 pt is not written.
     EXPECT_FALSE(json.contains(u"\"size\": 8"_s));
+}
+
+TEST(LayoutFile, LoadsALedgerLayout)
+{
+    const ReportLayout layout = LayoutFile::load(Fixtures + u"/ledger.json"_s);
+    EXPECT_EQ(layout.title, u"Razão de Teste"_s);
+    EXPECT_EQ(layout.pipeline, u"balancete"_s);
+    ASSERT_EQ(layout.groups.size(), 1u);
+    EXPECT_EQ(layout.groups[0].field, u"ORDEM"_s);
+    ASSERT_EQ(layout.bands.size(), 4u);
+    EXPECT_EQ(layout.bands[2].kind, BandKind::GroupFooter);
+    EXPECT_EQ(layout.bands[2].group, u"classe"_s);
+    // Settings left out of the file keep their defaults; the ones given are read.
+    const Element& debit = layout.bands[1].elements[2];
+    EXPECT_EQ(debit.name, u"DevAnt"_s);
+    EXPECT_EQ(debit.mask, u"#,0.00;-#,0.00"_s);
+    EXPECT_EQ(debit.align, HAlign::Right);
+    EXPECT_TRUE(debit.blankWhenZero);
+    EXPECT_EQ(debit.font, Font());
+    EXPECT_EQ(layout.bands[0].elements[0].font, (Font{u"Liberation Sans"_s, 12, true, false}));
 }
 
 struct BrokenCase {

@@ -7,10 +7,13 @@
 #include <report/PrinterOutput.h>
 #include <report/RecordPipeline.h>
 #include <report/ReportEngine.h>
+#include <report/TextMeasure.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,7 +49,7 @@ QStringList pdfPages(const QString& pdf)
     return pages;
 }
 
-// The trial balance: three classes of 25 accounts each, with amounts that make the
+// A small trial balance: three classes of 25 accounts each, with amounts that make the
 // class totals easy to check by hand.
 core::Dataset trialBalance()
 {
@@ -76,7 +79,7 @@ std::vector<Page> trialBalancePages(core::Dataset& data)
 {
     DatasetPipeline pipeline(u"balancete"_s, data);
     RecordPipeline observation = RecordPipeline::observation(u"Saldos conferidos com o razão analítico."_s);
-    ReportEngine engine(LayoutFile::load(Fixtures + u"/trial-balance.json"_s));
+    ReportEngine engine(LayoutFile::load(Fixtures + u"/ledger.json"_s));
     engine.addPipeline(pipeline);
     engine.addPipeline(observation);
     const std::pair<QString, QString> captions[] = {
@@ -87,8 +90,6 @@ std::vector<Page> trialBalancePages(core::Dataset& data)
     };
     for (const auto& [name, caption] : captions)
         engine.onBeforePrint(name, [caption](ElementPrint& e) { e.text = caption; });
-    // No expense-ordering officer configured: his rule stays hidden.
-    engine.onBeforePrint(u"pplbLinhaOrdenador"_s, [](ElementPrint& e) { e.visible = false; });
     return engine.run();
 }
 
@@ -97,19 +98,16 @@ TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
     core::Dataset data = trialBalance();
     const std::vector<Page> pages = trialBalancePages(data);
     ASSERT_EQ(pages.size(), 2u);
-    // Kept beside the test binary so the pages can be looked at (pdftoppm -png).
-    const QString pdf = QDir::current().filePath(u"balancete-amostra.pdf"_s);
-    PdfExporter::write(pages, pdf, u"Anexo 01"_s);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"balancete-amostra.pdf"_s);
+    PdfExporter::write(pages, pdf, u"Razão de Teste"_s);
 
     const QStringList text = pdfPages(pdf);
     ASSERT_EQ(text.size(), 2);
     const QStringList first = text[0].split(u'\n');
-    EXPECT_EQ(first.mid(0, 8), (QStringList{
-        u"ANEXO TC-01"_s,
-        u"ESTADO DE MARUVA Página 1 de 2"_s,
-        u"TRIBUNAL DE CONTAS"_s,
+    EXPECT_EQ(first.mid(0, 5), (QStringList{
+        u"RAZÃO DE TESTE Página 1 de 2"_s,
         u"PREFEITURA MUNICIPAL DE EXEMPLO Março/2016"_s,
-        u"BALANCETE"_s,  // pdftotext does not count the narrow blanks of "B A L A N C E T E"
         u"Contas Saldos Anteriores Movimento Saldos Atuais"_s,
         u"Código Nome da Conta Devedores Credores Débito Crédito Devedores Credores"_s,
         u"1.1.1.01 Conta 1.1 10,01 1,50 11,51"_s}));
@@ -118,7 +116,7 @@ TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
     EXPECT_TRUE(first.contains(u"TOTAL DO SISTEMA 503,25 0,00 487,50 0,00 990,75 0,00"_s));
 
     const QStringList second = text[1].split(u'\n');
-    EXPECT_TRUE(second[1].endsWith(u"Página 2 de 2"_s)) << text[1].toStdString();
+    EXPECT_EQ(second[0], u"RAZÃO DE TESTE Página 2 de 2"_s) << text[1].toStdString();
     EXPECT_TRUE(second.contains(u"TOTAL DO SISTEMA 753,25 0,00 487,50 0,00 1.240,75 0,00"_s));
     EXPECT_EQ(second.mid(second.size() - 5), (QStringList{
         u"MARUVA, 31 de março de 2016"_s,
@@ -133,6 +131,57 @@ TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
     for (const QString& font : fonts) {
         EXPECT_TRUE(font.startsWith(u"LiberationSans"_s) || font.contains(u"+LiberationSans"_s)) << font.toStdString();
         EXPECT_TRUE(font.contains(QRegularExpression(u"Identity-H\\s+yes\\b"_s))) << font.toStdString();
+    }
+}
+
+constexpr double RasterDpi = 300, MmPerInch = 25.4;
+
+// The first page of a PDF as a reader sees it: rasterised by pdftoppm.
+QImage firstPageImage(const QString& pdf)
+{
+    const QString prefix = QFileInfo(pdf).dir().filePath(u"pagina"_s);
+    run(u"pdftoppm"_s, {u"-r"_s, QString::number(RasterDpi), u"-gray"_s, u"-singlefile"_s, pdf, prefix});
+    return QImage(prefix + u".pgm"_s);
+}
+
+// Where the ink of one line of the page begins, in millimetres from the sheet's left edge.
+double inkStartMm(const QImage& page, const QRectF& line)
+{
+    const auto pixel = [](double mm) { return static_cast<int>(mm / MmPerInch * RasterDpi); };
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = pixel(line.top()); y <= pixel(line.bottom()); ++y)
+            if (qGray(page.pixel(x, y)) < 128)
+                return x / RasterDpi * MmPerInch;
+    return -1;
+}
+
+// Amounts wider than their 18 mm cells, as the trial balance's money columns of the
+// years up to 2012 receive them: the reader sees every digit and the sign.
+TEST(PdfOutput, AmountWiderThanItsCellShowsWhole)
+{
+    ReportLayout layout;
+    layout.pipeline = u"contas"_s;
+    layout.bands = {band(BandKind::Detail, u"detalhe"_s, 5,
+                         {field(u"valor"_s, 60, 18, u"VALOR"_s, u"#,0.00;-#,0.00"_s, HAlign::Right)})};
+    core::Dataset data = table(u"contas"_s, {money(u"VALOR"_s)},
+                               {{cents(98868028291)}, {cents(-2345281224)}, {cents(-123456789012345)}});
+    DatasetPipeline pipeline(u"contas"_s, data);
+    ReportEngine engine(layout);
+    engine.addPipeline(pipeline);
+    const std::vector<Page> pages = engine.run();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(cutTexts(pages[0]).empty());
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"valores.pdf"_s);
+    PdfExporter::write(pages, pdf, u"Valores"_s);
+    EXPECT_EQ(pdfPages(pdf), QStringList{u"988.680.282,91\n-23.452.812,24\n-1.234.567.890.123,45"_s});
+    // The first digit (or the sign) is drawn where the whole text begins, not at the cell's edge.
+    const QImage page = firstPageImage(pdf);
+    ASSERT_FALSE(page.isNull());
+    for (const DrawItem& item : pages[0].items) {
+        const double start = item.rect.right() - TextMeasure::widthMm(item.font, item.text);
+        EXPECT_NEAR(inkStartMm(page, item.rect), start, 0.3) << item.text.toStdString();
     }
 }
 
