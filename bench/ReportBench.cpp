@@ -23,7 +23,7 @@ const QStringList Amounts = {u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"A6"_
 QString element(const QString& kind, const QString& name, double x, double width, const QString& extra)
 {
     return u"{\"element\": \""_s + kind + u"\", \"name\": \""_s + name + u"\", \"x\": "_s + QString::number(x)
-           + u", \"y\": 0, \"width\": "_s + QString::number(width) + u", \"height\": 4"_s + extra + u"}"_s;
+        + u", \"y\": 0, \"width\": "_s + QString::number(width) + u", \"height\": 4"_s + extra + u"}"_s;
 }
 
 QByteArray layoutJson()
@@ -39,8 +39,7 @@ QByteArray layoutJson()
                               u", \"field\": \""_s + amount + u"\", \"over\": \"classe\""_s + money));
         x += 17;
     }
-    const QString json =
-        uR"({"format": "veror-layout", "formatVersion": 1, "title": "Benchmark", "pipeline": "linhas",
+    const QString json = uR"({"format": "veror-layout", "formatVersion": 1, "title": "Benchmark", "pipeline": "linhas",
  "groups": [{"name": "classe", "field": "CLASSE"}],
  "bands": [
   {"band": "pageHeader", "name": "cabecalho", "height": 10, "elements": [

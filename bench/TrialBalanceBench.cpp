@@ -59,7 +59,8 @@ int main(int argc, char* argv[])
 
     QElapsedTimer timer;
     timer.start();
-    fb::Query bound(dm.Conexao(), u"select balco, sum(debit), sum(credi) from condia where datae <= :L group by balco"_s);
+    fb::Query bound(dm.Conexao(),
+                    u"select balco, sum(debit), sum(credi) from condia where datae <= :L group by balco"_s);
     bound.bind(u"L"_s, QDate(year, 12, 31)).execute();
     int accounts = 0;
     while (bound.next())
@@ -89,9 +90,9 @@ int main(int argc, char* argv[])
 
     QTextStream(stdout) << u"entries: "_s << entries << u", accounts: "_s << accounts << u'\n'
                         << u"aggregate over CONDIA (bound): "_s << QString::number(boundSeconds, 'f', 3) << u" s\n"_s
-                        << u"  phases: ledger pass "_s << QString::number(scanSeconds, 'f', 3) << u" s, result transfer "_s
-                        << QString::number(transferSeconds, 'f', 3) << u" s, year-end closing "_s
-                        << QString::number(closingSeconds, 'f', 3) << u" s\n"_s
+                        << u"  phases: ledger pass "_s << QString::number(scanSeconds, 'f', 3)
+                        << u" s, result transfer "_s << QString::number(transferSeconds, 'f', 3)
+                        << u" s, year-end closing "_s << QString::number(closingSeconds, 'f', 3) << u" s\n"_s
                         << u"December trial balance (computed and laid out, "_s << sink.pages << u" pages): "_s
                         << QString::number(statementSeconds, 'f', 3) << u" s\n"_s << u"ratio: "_s
                         << QString::number(statementSeconds / boundSeconds, 'f', 2) << u" (goal: at most 3)\n"_s;

@@ -185,16 +185,11 @@ struct DatasetRule {
 bool applies(const DatasetRule& rule, const QString& msg)
 {
     switch (rule.test) {
-    case Test::Equals:
-        return msg == rule.phrase;
-    case Test::Contains:
-        return msg.contains(rule.phrase);
-    case Test::UpperContains:
-        return upperContains(msg, rule.phrase);
-    case Test::FieldAndUpperContains:
-        return msg.contains(u"Field") && upperContains(msg, rule.phrase);
-    case Test::NotEmpty:
-        return !msg.isEmpty();
+    case Test::Equals: return msg == rule.phrase;
+    case Test::Contains: return msg.contains(rule.phrase);
+    case Test::UpperContains: return upperContains(msg, rule.phrase);
+    case Test::FieldAndUpperContains: return msg.contains(u"Field") && upperContains(msg, rule.phrase);
+    case Test::NotEmpty: return !msg.isEmpty();
     }
     return false;
 }
@@ -211,8 +206,7 @@ const std::array kDatasetRules = {
                     return u"Não é possivel deletar este registro.\nEstá sendo utilizado em outro(s) cadastro(s).\n\n"
                            u"Verifique e tente novamente..."_s;
                 }},
-    DatasetRule{Test::Contains, u"a valid date",
-                [](const QString&) { return u"Data inválida, favor redigitá-la."_s; }},
+    DatasetRule{Test::Contains, u"a valid date", [](const QString&) { return u"Data inválida, favor redigitá-la."_s; }},
     DatasetRule{Test::Contains, u"must have a value", mustHaveValue},
     DatasetRule{Test::Contains, u"Record locked by another user",
                 [](const QString&) {
@@ -237,8 +231,9 @@ const std::array kDatasetRules = {
                 [](const QString&) { return u"Ocorreu um Circular Datalink!!"_s; }},
     DatasetRule{Test::Contains, u"is not a valid floating point",
                 [](const QString&) { return u"Número inválido favor redigitá-lo!"_s; }},
-    DatasetRule{Test::Contains, u"Key violation",
-                [](const QString& msg) { return u"Violação de chave primária! Código já existe! Verifique! \n"_s + msg; }},
+    DatasetRule{
+        Test::Contains, u"Key violation",
+        [](const QString& msg) { return u"Violação de chave primária! Código já existe! Verifique! \n"_s + msg; }},
     DatasetRule{Test::Contains, u"Invalid input value.",
                 [](const QString&) {
                     return u"Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o "
@@ -272,9 +267,9 @@ constexpr std::array<std::int64_t, 5> kLostConnectionCodes = {
 bool hasLostConnectionCode(const std::exception& e)
 {
     const auto* error = dynamic_cast<const fb::Error*>(&e);
-    return error
-        && std::any_of(kLostConnectionCodes.begin(), kLostConnectionCodes.end(),
-                       [error](std::int64_t code) { return error->hasCode(code); });
+    return error && std::any_of(kLostConnectionCodes.begin(), kLostConnectionCodes.end(), [error](std::int64_t code) {
+               return error->hasCode(code);
+           });
 }
 
 // The server names the missing table or column on the line after the phrase:
@@ -329,8 +324,7 @@ const std::array kCodeMessages = {
                 u"não está sendo ativado na inicalização do Windows\ndigite CTRL+ALT+DEL Verifique se o serviço "
                 u"INTERBASE SERVER está ativo"},
     CodeMessage{335544402, u"Internal ERROR. ", Appended::ErrorText},
-    CodeMessage{335544404,
-                u"Foi detecado corrupção no Banco de Dados.\n Anote o módulo que está operando e contate ",
+    CodeMessage{335544404, u"Foi detecado corrupção no Banco de Dados.\n Anote o módulo que está operando e contate ",
                 Appended::SupportContact},
     CodeMessage{335544415, u"Internal ERROR. ", Appended::ErrorText},
     CodeMessage{335544451,
@@ -362,12 +356,9 @@ const std::array kCodeMessages = {
 QString appendedText(Appended appended, const QString& msg)
 {
     switch (appended) {
-    case Appended::Nothing:
-        return {};
-    case Appended::ErrorText:
-        return msg;
-    case Appended::SupportContact:
-        return kSupportContact;
+    case Appended::Nothing: return {};
+    case Appended::ErrorText: return msg;
+    case Appended::SupportContact: return kSupportContact;
     }
     return {};
 }
@@ -376,8 +367,7 @@ QString appendedText(Appended appended, const QString& msg)
 
 AppException::AppException(Prompter& prompter, std::function<void()> reconnect, bool underDebugger)
     : m_prompter(prompter), m_reconnect(std::move(reconnect)), m_underDebugger(underDebugger)
-{
-}
+{}
 
 void AppException::handle(const std::exception& e)
 {
@@ -418,8 +408,7 @@ std::optional<ErrorMessage> AppException::translate(const std::exception& e) con
         const auto* coded = dynamic_cast<const fb::Error*>(error);
         return coded ? TRADUZ_ERRO_IB(*coded) : std::nullopt;
     }
-    case ErrorKind::Dataset:
-        return datasetMessage(error->message());
+    case ErrorKind::Dataset: return datasetMessage(error->message());
     case ErrorKind::Conversion:
         return message(u"Data ou Número Inválido.\n Verifique se os dados digitados estão dentro da faixa permitida! O "
                        u"seguinte Erro Ocorreu:"_s
@@ -430,8 +419,7 @@ std::optional<ErrorMessage> AppException::translate(const std::exception& e) con
         return message(u"Erro de violação de compartilhamento de Memória.\nErro interno da aplicação.Anote o módulo "
                        u"que você está operando\n e contate seu representante...\n\n"_s
                        + error->message());
-    case ErrorKind::Other:
-        return otherMessage(error->message(), hasLostConnectionCode(e));
+    case ErrorKind::Other: return otherMessage(error->message(), hasLostConnectionCode(e));
     }
     return std::nullopt;
 }

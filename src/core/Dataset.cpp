@@ -45,7 +45,8 @@ Value toDateTime(const Value& value)
     if (const auto* date = std::get_if<QDate>(&value.storage()))
         return QDateTime(*date, QTime(0, 0));
     if (const auto* text = std::get_if<QString>(&value.storage())) {
-        static constexpr std::array<const char16_t*, 3> formats{u"dd/MM/yyyy hh:mm:ss", u"dd/MM/yyyy hh:mm", u"dd/MM/yyyy"};
+        static constexpr std::array<const char16_t*, 3> formats{u"dd/MM/yyyy hh:mm:ss", u"dd/MM/yyyy hh:mm",
+                                                                u"dd/MM/yyyy"};
         for (const char16_t* format : formats) {
             const QDateTime parsed = QDateTime::fromString(text->trimmed(), QStringView(format));
             if (parsed.isValid())
@@ -63,20 +64,15 @@ Value converted(const FieldDef& field, const Value& value)
         return {};
     const auto* real = std::get_if<double>(&value.storage());
     switch (field.type) {
-    case FieldType::Integer:
-        return real ? Value(std::int64_t{std::llround(*real)}) : Value(value.toInt());
+    case FieldType::Integer: return real ? Value(std::int64_t{std::llround(*real)}) : Value(value.toInt());
     case FieldType::Decimal:
         // A double goes straight to the column's scale: rounding it first to some other
         // scale could move a half cent.
         return real ? Decimal::fromDouble(*real, field.scale) : value.toDecimal().rescaled(field.scale);
-    case FieldType::Double:
-        return value.toDouble();
-    case FieldType::String:
-        return field.size > 0 ? value.toString().left(field.size) : value.toString();
-    case FieldType::Date:
-        return value.toDate();
-    case FieldType::DateTime:
-        return toDateTime(value);
+    case FieldType::Double: return value.toDouble();
+    case FieldType::String: return field.size > 0 ? value.toString().left(field.size) : value.toString();
+    case FieldType::Date: return value.toDate();
+    case FieldType::DateTime: return toDateTime(value);
     }
     throw InternalFault(u"unknown field type of "_s + field.name);
 }

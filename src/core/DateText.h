@@ -3,8 +3,7 @@
 #include <QDate>
 #include <QString>
 
-namespace core
-{
+namespace core {
 
 // Dates written the Brazilian way, from name tables of our own so that the texts do
 // not depend on the locales installed on the workstation. An invalid date gives "".
@@ -21,4 +20,4 @@ QString shortDateText(QDate date);
 QString monthName(int month);
 QString monthNameCapitalised(int month);
 
-} // namespace core
+}  // namespace core

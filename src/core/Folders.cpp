@@ -16,7 +16,8 @@ const QString LocalSeparator = QDir::separator();
 
 }  // namespace
 
-Folders::Folders(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+Folders::Folders(QString programFolder) : m_programFolder(std::move(programFolder))
+{}
 
 QString Folders::perUserFolder()
 {

@@ -9,10 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace core
-{
-namespace
-{
+namespace core {
+namespace {
 
 constexpr int PositiveSection = 0;
 constexpr int NegativeSection = 1;
@@ -54,7 +52,7 @@ bool startsScientific(QStringView text, qsizetype i)
     return (text[i] == u'E' || text[i] == u'e') && i + 1 < text.size() && (text[i + 1] == u'+' || text[i + 1] == u'-');
 }
 
-} // namespace
+}  // namespace
 
 // The absolute value as significant digits: `digits` with the decimal point after the
 // first `integerLength` of them (a negative length stands for zeros after the point).
@@ -71,7 +69,7 @@ struct NumberMask::Magnitude {
         qsizetype last = digits.size();
         while (last > first && digits[last - 1] == u'0')
             --last;
-        return { digits.sliced(first, last - first), integerLength - static_cast<int>(first) };
+        return {digits.sliced(first, last - first), integerLength - static_cast<int>(first)};
     }
 };
 
@@ -94,7 +92,7 @@ struct NumberMask::Rounded {
         int integerLength = magnitude.integerLength;
         const int kept = integerLength + decimals;
         if (kept < 0)
-            return { QString(), QString(decimals, u'0') };
+            return {QString(), QString(decimals, u'0')};
         const bool roundUp = kept < digits.size() && digits[kept] >= u'5';
         if (kept < digits.size())
             digits.truncate(kept);
@@ -110,7 +108,7 @@ struct NumberMask::Rounded {
         qsizetype leadingZeros = 0;
         while (leadingZeros < integer.size() && integer[leadingZeros] == u'0')
             ++leadingZeros;
-        return { integer.mid(leadingZeros), digits.mid(integerLength) };
+        return {integer.mid(leadingZeros), digits.mid(integerLength)};
     }
 
 private:
@@ -149,7 +147,7 @@ NumberMask::Section NumberMask::parseSection(const QString& mask, QStringView te
         if (!section.tokens.empty() && section.tokens.back().kind == Token::Kind::Literal)
             section.tokens.back().literal += literal;
         else
-            section.tokens.push_back({ Token::Kind::Literal, 0, literal.toString() });
+            section.tokens.push_back({Token::Kind::Literal, 0, literal.toString()});
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -164,15 +162,15 @@ NumberMask::Section NumberMask::parseSection(const QString& mask, QStringView te
         } else if ((c == u'0' || c == u'#') && !afterPoint) {
             if (c == u'0' && firstIntegerZero < 0)
                 firstIntegerZero = section.integerSlots;
-            section.tokens.push_back({ Token::Kind::IntegerSlot, section.integerSlots++, {} });
+            section.tokens.push_back({Token::Kind::IntegerSlot, section.integerSlots++, {}});
         } else if (c == u'0' || c == u'#') {
-            section.tokens.push_back({ Token::Kind::FractionSlot, section.fractionSlots++, {} });
+            section.tokens.push_back({Token::Kind::FractionSlot, section.fractionSlots++, {}});
             if (c == u'0')
                 section.minDecimals = section.fractionSlots;
         } else if (c == u'.') {
             // Only the first point counts; a second one writes nothing.
             if (!afterPoint)
-                section.tokens.push_back({ Token::Kind::DecimalPoint, 0, {} });
+                section.tokens.push_back({Token::Kind::DecimalPoint, 0, {}});
             afterPoint = true;
         } else if (c == u',') {
             section.thousands = true;
@@ -188,7 +186,7 @@ NumberMask::Section NumberMask::parseSection(const QString& mask, QStringView te
 QString NumberMask::format(const Decimal& value) const
 {
     const QString digits = QString::number(magnitudeOf(value.units()));
-    return render(value.isNegative(), { digits, static_cast<int>(digits.size()) - value.scale() });
+    return render(value.isNegative(), {digits, static_cast<int>(digits.size()) - value.scale()});
 }
 
 QString NumberMask::format(double value) const
@@ -203,13 +201,13 @@ QString NumberMask::format(double value) const
     const qsizetype exponentAt = scientific.indexOf(u'e');
     const QString digits = scientific.left(1) + scientific.sliced(2, exponentAt - 2);
     const int exponent = scientific.sliced(exponentAt + 1).toInt();
-    return render(value < 0, { digits, exponent + 1 });
+    return render(value < 0, {digits, exponent + 1});
 }
 
 QString NumberMask::format(std::int64_t value) const
 {
     const QString digits = QString::number(magnitudeOf(value));
-    return render(value < 0, { digits, static_cast<int>(digits.size()) });
+    return render(value < 0, {digits, static_cast<int>(digits.size())});
 }
 
 const NumberMask::Section* NumberMask::sectionAt(int index) const
@@ -230,7 +228,7 @@ QString NumberMask::render(bool negative, const Magnitude& magnitude) const
         return renderSection(chosen, rounded, negative && !signSection);
     const Section* zeroSection = sectionAt(ZeroSection);
     const Section& zero = zeroSection ? *zeroSection : m_sections[PositiveSection];
-    return renderSection(zero, { QString(), QString(zero.fractionSlots, u'0') }, false);
+    return renderSection(zero, {QString(), QString(zero.fractionSlots, u'0')}, false);
 }
 
 QString NumberMask::renderSection(const Section& section, const Rounded& number, bool minus)
@@ -263,9 +261,7 @@ QString NumberMask::renderSection(const Section& section, const Rounded& number,
                 putDigit(i);
         }
         switch (token.kind) {
-        case Token::Kind::Literal:
-            out += token.literal;
-            break;
+        case Token::Kind::Literal: out += token.literal; break;
         case Token::Kind::IntegerSlot:
             if (token.slot + offset >= 0)
                 putDigit(token.slot + offset);
@@ -324,4 +320,4 @@ QString formatFloat(const QString& mask, double value)
     return NumberMask::compile(mask).format(value);
 }
 
-} // namespace core
+}  // namespace core

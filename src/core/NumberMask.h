@@ -9,8 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace core
-{
+namespace core {
 
 // A FormatFloat-style number mask, compiled once and applied to many values, always
 // with the Brazilian separators: "." between thousands and "," before the decimals.
@@ -27,8 +26,7 @@ namespace core
 // Values are rounded to the section's decimal places, ties away from zero; a Decimal is
 // rounded exactly, a double from its 15 significant digits. An empty mask writes the
 // plain number, as FloatToStr does.
-class NumberMask
-{
+class NumberMask {
 public:
     // Throws core::Error for a mask this formatter cannot honour: an unclosed quote or
     // scientific notation ("0.00E+00").
@@ -38,7 +36,8 @@ public:
     QString format(double value) const;
     QString format(std::int64_t value) const;
     // Any other integer type (int, qint64) goes through the 64-bit overload.
-    template <std::integral Integer> QString format(Integer value) const
+    template <std::integral Integer>
+    QString format(Integer value) const
     {
         return format(static_cast<std::int64_t>(value));
     }
@@ -52,15 +51,15 @@ private:
     struct Token {
         enum class Kind { Literal, IntegerSlot, DecimalPoint, FractionSlot };
         Kind kind;
-        int slot = 0; // position among the integer or fraction slots
+        int slot = 0;  // position among the integer or fraction slots
         QString literal;
     };
     struct Section {
         std::vector<Token> tokens;
         int integerSlots = 0;
-        int minIntegerDigits = 0; // slots from the first "0" to the decimal point
+        int minIntegerDigits = 0;  // slots from the first "0" to the decimal point
         int fractionSlots = 0;
-        int minDecimals = 0; // slots up to the last "0" after the decimal point
+        int minDecimals = 0;  // slots up to the last "0" after the decimal point
         bool thousands = false;
     };
     struct Magnitude;
@@ -73,10 +72,10 @@ private:
     static QString plainText(bool negative, const Magnitude& magnitude);
 
     QString m_text;
-    std::vector<Section> m_sections; // empty for the plain-number mask
+    std::vector<Section> m_sections;  // empty for the plain-number mask
 };
 
 QString formatFloat(const QString& mask, const Decimal& value);
 QString formatFloat(const QString& mask, double value);
 
-} // namespace core
+}  // namespace core

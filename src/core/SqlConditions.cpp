@@ -17,7 +17,7 @@ QString difference(const QString& a, const QString& b)
 QString notIn(const QString& column, const QString& key, const QString& from, const QString& condition)
 {
     return u"NOT EXISTS (SELECT 1 FROM "_s + from + u" WHERE "_s + key + u" = "_s + column + u" AND "_s + condition
-           + u")"_s;
+        + u")"_s;
 }
 
 QString before(const QString& column, const QString& parameter)

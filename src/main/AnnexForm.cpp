@@ -6,8 +6,8 @@
 
 #include "core/DataModule.h"
 #include "report/LayoutFile.h"
-#include "report/ReportError.h"
 #include "report/RecordPipeline.h"
+#include "report/ReportError.h"
 
 #include <QFile>
 
@@ -17,8 +17,7 @@ namespace veror {
 
 AnnexForm::AnnexForm(const StatementInfo& info, StatementServices& services, RunContext context)
     : m_info(info), m_services(services), m_context(std::move(context)), m_relatorio(builtInLayout(info))
-{
-}
+{}
 
 report::ReportLayout AnnexForm::builtInLayout(const StatementInfo& info)
 {

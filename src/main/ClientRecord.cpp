@@ -13,7 +13,7 @@ ClientRecord ClientRecord::read(fb::Connection& connection)
     ClientRecord record;
     if (query.next()) {
         const auto text = [&query](const QString& field) { return query.value(field).toString(); };
-        record = {text(u"CLNT1"_s), text(u"CID"_s), text(u"MEXER"_s), text(u"CONN"_s),
+        record = {text(u"CLNT1"_s), text(u"CID"_s),  text(u"MEXER"_s), text(u"CONN"_s),
                   text(u"CON"_s),   text(u"PREN"_s), text(u"PRE"_s)};
     }
     while (query.next()) {

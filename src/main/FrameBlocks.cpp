@@ -46,9 +46,8 @@ Element label(const QString& name, QRectF box, HAlign align = HAlign::Left, cons
 std::vector<Element> named(std::vector<Element> elements, const BlockParameters& parameters)
 {
     for (const auto& [role, name] : parameters.textMap(u"names"_s)) {
-        const auto element = std::find_if(elements.begin(), elements.end(), [&](const Element& e) {
-            return !role.isEmpty() && e.role == role;
-        });
+        const auto element = std::find_if(elements.begin(), elements.end(),
+                                          [&](const Element& e) { return !role.isEmpty() && e.role == role; });
         if (element == elements.end()) {
             QStringList roles;
             for (const Element& e : elements)
@@ -125,7 +124,8 @@ std::vector<Element> signatures(const BlockParameters& parameters, const BlockSi
         const Signature& signer = signers[i];
         elements.push_back(label(signer.rule, {x, signaturesY, signatureWidth, 4}, HAlign::Center, signer.ruleRole));
         elements.back().text = SignatureRule;
-        elements.push_back(label(signer.name, {x, signaturesY + 4, signatureWidth, 4}, HAlign::Center, signer.nameRole));
+        elements.push_back(
+            label(signer.name, {x, signaturesY + 4, signatureWidth, 4}, HAlign::Center, signer.nameRole));
         elements.push_back(
             label(signer.office, {x, signaturesY + 8, signatureWidth, 4}, HAlign::Center, signer.officeRole));
     }
@@ -134,8 +134,9 @@ std::vector<Element> signatures(const BlockParameters& parameters, const BlockSi
 
 std::vector<Element> observation(const BlockParameters& parameters, const BlockSite& site)
 {
-    Element memo = frameElement(ElementKind::Memo, u"obs"_s, {0, parameters.number(u"y"_s), site.page.printableWidthMm(), 5},
-                                HAlign::Left, FrameRole::Observation);
+    Element memo =
+        frameElement(ElementKind::Memo, u"obs"_s, {0, parameters.number(u"y"_s), site.page.printableWidthMm(), 5},
+                     HAlign::Left, FrameRole::Observation);
     memo.pipeline = u"Pipeline_obs"_s;
     memo.field = u"OBS"_s;
     memo.stretch = true;

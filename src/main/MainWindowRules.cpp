@@ -9,16 +9,16 @@ namespace veror {
 
 QString pageName(Page page)
 {
-    static const QString names[] = {u"LC101"_s,     u"EMENDA29"_s,    u"ENSINO"_s,
+    static const QString names[] = {u"LC101"_s,      u"EMENDA29"_s,    u"ENSINO"_s,
                                     u"IN14-SAÚDE"_s, u"IN14-ENSINO"_s, u"GERENCIAIS"_s};
     return names[static_cast<int>(page)];
 }
 
 QString NomeMes(int month)
 {
-    static const QString names[] = {u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
-                                    u"Maio"_s,    u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
-                                    u"Setembro"_s, u"Outubro"_s,  u"Novembro"_s, u"Dezembro"_s};
+    static const QString names[] = {u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
+                                    u"Maio"_s,     u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
+                                    u"Setembro"_s, u"Outubro"_s,   u"Novembro"_s, u"Dezembro"_s};
     if (month < 1 || month > 12)
         throw core::InternalFault(u"Mês inválido: "_s + QString::number(month));
     return names[month - 1];

@@ -20,8 +20,7 @@ namespace {
 const QString ScriptResource = u":/procedures/procedures.sql"_s;
 
 const QString MessageTitle = u"VER-OR"_s;
-const QString SuccessMessage =
-    u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 23.10.2012"_s;
+const QString SuccessMessage = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 23.10.2012"_s;
 const QString FailureMessage = u"O seguinte erro ocorreu:"_s;
 // Old servers (before 1.5) do not know CREATE OR ALTER: the likeliest cause at a
 // municipality, hence the pointer to a newer server.
@@ -46,7 +45,7 @@ QString stampTestSql()
     return u"SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE (RDB$PROCEDURE_NAME LIKE 'SPX_MV_IN13%' OR "
            u"RDB$PROCEDURE_NAME LIKE 'SPX_MV_IN14%' OR RDB$PROCEDURE_NAME LIKE 'SPX_MV_IN22%') AND "
            u"RDB$DESCRIPTION = "_s
-           + quotedStamp();
+        + quotedStamp();
 }
 
 // The server's system tables are read-only: a procedure's description is written with
@@ -63,10 +62,8 @@ QString stampScript()
 
 const QString ProcedureInstaller::Stamp = u"Última Atualização: 23.10.2012"_s;
 
-ProcedureInstaller::ProcedureInstaller(core::DataModule& dm, core::Prompter& prompter)
-    : m_dm(dm), m_prompter(prompter)
-{
-}
+ProcedureInstaller::ProcedureInstaller(core::DataModule& dm, core::Prompter& prompter) : m_dm(dm), m_prompter(prompter)
+{}
 
 QString ProcedureInstaller::script()
 {

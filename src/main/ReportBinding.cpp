@@ -19,7 +19,8 @@ bool anyElement(const report::ReportLayout& layout, Accept accept)
 
 }  // namespace
 
-ReportBinding::ReportBinding(const report::ReportLayout& layout) : m_engine(layout) {}
+ReportBinding::ReportBinding(const report::ReportLayout& layout) : m_engine(layout)
+{}
 
 ReportBinding::~ReportBinding() = default;
 

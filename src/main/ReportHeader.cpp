@@ -9,9 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace veror {
 
-ReportHeader ReportHeader::PREENCHE_CABECALHO(const ClientRecord& client, const RunContext& context,
-                                              HeaderStyle style, const QDate& periodEnd, const QDate& today,
-                                              bool substituteGroup)
+ReportHeader ReportHeader::PREENCHE_CABECALHO(const ClientRecord& client, const RunContext& context, HeaderStyle style,
+                                              const QDate& periodEnd, const QDate& today, bool substituteGroup)
 {
     ReportHeader header;
     // The group text counts as typed even when it is only blanks.

@@ -12,8 +12,8 @@ struct RunContext {
     int month = 0;  // 1 to 12
     int year = 0;   // the financial year of the client record
     Vinculo vinculo;
-    QString groupName;  // `LGRUPO`
-    QString codeName;   // `LCODIGO`
+    QString groupName;      // `LGRUPO`
+    QString codeName;       // `LCODIGO`
     QString officerName;    // `VarOrdenaDespesaNome`
     QString officerOffice;  // `VarOrdenaDespesaCargo`
     int tc02Ordem = 0;      // `VarTC02Ordem`

@@ -22,8 +22,7 @@ struct ByYear {
     ByYear(T value) : upTo(value), after(std::move(value)) {}  // NOLINT: the same in every year
     ByYear(T upToPivot, int pivotYear, T afterPivot)
         : upTo(std::move(upToPivot)), pivot(pivotYear), after(std::move(afterPivot))
-    {
-    }
+    {}
     const T& at(int year) const { return year > pivot ? after : upTo; }
 };
 
@@ -43,10 +42,10 @@ enum class AnnualQuestion {
 };
 
 enum class BoxAction {
-    Statement,     // runs a statement form
-    Message,       // shows a fixed message only
-    TypedValues,   // the chooser of the typed values of annexes 08 and 09
-    NoAction,      // shown disabled
+    Statement,    // runs a statement form
+    Message,      // shows a fixed message only
+    TypedValues,  // the chooser of the typed values of annexes 08 and 09
+    NoAction,     // shown disabled
 };
 
 // The typed-values question of Anexos 24 (before the observation) and 06 (after it).
@@ -78,7 +77,7 @@ struct LayoutMenu {
 
 // One statement box of the main window, with everything a click needs.
 struct CatalogueEntry {
-    QString box = {};       // "CheckBox1"
+    QString box = {};  // "CheckBox1"
     Page page = Page::LC101;
     QString caption = {};   // the box's caption
     QString batchKey = {};  // how the command line names it: "13/1", "14/8A", "ENS/2"...

@@ -3,10 +3,10 @@
 #include "TitleStrip.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;

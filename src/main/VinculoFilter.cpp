@@ -32,7 +32,7 @@ SqlCondition Vinculo::condition(const QString& alias, const QString& firstJoin) 
         const QString parameter = u"FILTRO_"_s + column;
         const QString qualified = alias.isEmpty() ? column : alias + u'.' + column;
         result.text += (result.params.empty() ? firstJoin : u" AND "_s) + qualified + u" LIKE "_s
-                       + likeParameter(parameter) + u" ESCAPE '\\'"_s;
+            + likeParameter(parameter) + u" ESCAPE '\\'"_s;
         result.params.emplace_back(parameter, prefixPattern(typed));
     }
     return result;

@@ -16,7 +16,7 @@ using core::SqlCondition;
 // typed texts travel as parameters of a LIKE with an escape character, so a quote, "%"
 // or "_" typed by the user is an ordinary character of the prefix.
 struct Vinculo {
-    QString grupo;   // as typed; blanks around it do not count
+    QString grupo;  // as typed; blanks around it do not count
     QString codigo;
 
     bool isEmpty() const { return grupo.trimmed().isEmpty() && codigo.trimmed().isEmpty(); }

@@ -105,16 +105,16 @@ void BandRenderer::appendItems(const Printed& printed, double shift, double band
         return;
     }
     case ElementKind::Line:
-        laid.items.push_back(shapeItem(e, DrawItem::Kind::Line,
-                                       QRectF(rect.topLeft(), QSizeF(rect.width(), e.fullHeight ? toBottom : rect.height()))));
+        laid.items.push_back(
+            shapeItem(e, DrawItem::Kind::Line,
+                      QRectF(rect.topLeft(), QSizeF(rect.width(), e.fullHeight ? toBottom : rect.height()))));
         return;
     case ElementKind::Rectangle:
-        laid.items.push_back(shapeItem(e, DrawItem::Kind::Rectangle,
-                                       QRectF(rect.topLeft(), QSizeF(rect.width(), e.fullHeight ? toBottom : rect.height()))));
+        laid.items.push_back(
+            shapeItem(e, DrawItem::Kind::Rectangle,
+                      QRectF(rect.topLeft(), QSizeF(rect.width(), e.fullHeight ? toBottom : rect.height()))));
         return;
-    case ElementKind::Picture:
-        laid.items.push_back(shapeItem(e, DrawItem::Kind::Picture, rect));
-        return;
+    case ElementKind::Picture: laid.items.push_back(shapeItem(e, DrawItem::Kind::Picture, rect)); return;
     case ElementKind::Variable:
         laid.variables.emplace_back(static_cast<int>(laid.items.size()), e.variable);
         laid.items.push_back(textItem(e, rect, {}));

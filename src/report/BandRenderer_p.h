@@ -28,8 +28,7 @@ public:
     // `otherRows`: the first row of every pipeline other than the main one.
     BandRenderer(const BoundReport& report, const std::map<const Pipeline*, std::vector<core::Value>>& otherRows)
         : m_report(report), m_otherRows(otherRows)
-    {
-    }
+    {}
 
     // Null when the band's hook hid it.
     std::optional<LaidBand> render(const BoundBand& band, const Row& row) const;

@@ -59,7 +59,8 @@ const typename Map::mapped_type* hookFor(const Map& hooks, const QString& name)
 }  // namespace
 
 BoundReport::BoundReport(const ReportLayout& layout, const std::map<QString, Pipeline*>& pipelines,
-                         const std::map<QString, ElementHook>& elementHooks, const std::map<QString, BandHook>& bandHooks,
+                         const std::map<QString, ElementHook>& elementHooks,
+                         const std::map<QString, BandHook>& bandHooks,
                          const std::map<QString, TotalLineFilter>& totalFilters)
     : m_layout(layout), m_pipelines(pipelines), m_elementHooks(elementHooks), m_totalFilters(totalFilters)
 {
@@ -99,8 +100,8 @@ Pipeline* BoundReport::pipelineNamed(const QString& name, const QString& who) co
 
 int BoundReport::groupLevel(const QString& group, const QString& who) const
 {
-    const auto found = std::find_if(m_layout.groups.begin(), m_layout.groups.end(),
-                                    [&](const Group& g) { return g.name == group; });
+    const auto found =
+        std::find_if(m_layout.groups.begin(), m_layout.groups.end(), [&](const Group& g) { return g.name == group; });
     if (found == m_layout.groups.end())
         throw LayoutError(u"%1: o grupo '%2' não existe"_s.arg(who, group));
     return static_cast<int>(found - m_layout.groups.begin());

@@ -87,8 +87,12 @@ ColumnTable ColumnTable::read(const QString& name, const BlockParameters& json)
 
 ColumnTable::Heading ColumnTable::readColumn(const BlockParameters& json, double& x)
 {
-    Heading heading{json.texts(u"heading"_s), json.text(u"headingName"_s, {}), json.flag(u"headingBold"_s, false),
-                    static_cast<int>(m_columns.size()), 0, {}};
+    Heading heading{json.texts(u"heading"_s),
+                    json.text(u"headingName"_s, {}),
+                    json.flag(u"headingBold"_s, false),
+                    static_cast<int>(m_columns.size()),
+                    0,
+                    {}};
     if (json.has(u"columns"_s)) {
         const std::vector<BlockParameters> inner = json.list(u"columns"_s);
         if (inner.empty())
@@ -162,15 +166,16 @@ std::vector<Element> ColumnTable::headings(const BlockParameters& parameters) co
         lines = std::max(lines, depth(heading));
 
     std::vector<Element> elements{placed(ElementKind::Rectangle, prefix + u"Quadro"_s, m_columns[from].x, top,
-                                       right(to) - m_columns[from].x, lines * h)};
+                                         right(to) - m_columns[from].x, lines * h)};
     std::vector<int> ruleTop(m_columns.size(), 0);  // the line each rule after a column starts on
     const std::function<void(const Heading&, int)> lay = [&](const Heading& heading, int line) {
         const int n = static_cast<int>(heading.lines.size());
         if (heading.last < from)
             return;
         if (heading.first < from)
-            parameters.fail(u"from"_s, u"o título '%1' cobre colunas antes de '%2'"_s.arg(heading.lines.join(u' '),
-                                                                                           m_columns[from].key));
+            parameters.fail(
+                u"from"_s,
+                u"o título '%1' cobre colunas antes de '%2'"_s.arg(heading.lines.join(u' '), m_columns[from].key));
         const double start = heading.inner.empty() ? line + (lines - line - n) / 2.0 : line;
         for (int i = 0; i < n; ++i) {
             // A named heading is filled by the statement: its first line prints even when blank.
@@ -218,8 +223,8 @@ std::vector<Element> ColumnTable::row(const BlockParameters& parameters, double 
         }
         for (int i = 0; i < static_cast<int>(column.fields.size()); ++i) {
             const Field& field = column.fields[i];
-            Element e = text(column.wrap ? ElementKind::Memo : ElementKind::Field, field.field, column, column,
-                             column.inset);
+            Element e =
+                text(column.wrap ? ElementKind::Memo : ElementKind::Field, field.field, column, column, column.inset);
             e.y = padding + i * m_lineHeight;
             e.field = field.field;
             e.mask = field.mask;

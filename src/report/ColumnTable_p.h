@@ -46,8 +46,8 @@ private:
         HAlign align = HAlign::Left;
         bool money = false;  // a "#,0.00;-#,0.00" amount, right-aligned, summed by tableTotals
         bool blankWhenZero = false;
-        bool wrap = false;   // a memo that wraps and grows the row
-        QString label;       // an empty label the statement fills, in place of fields
+        bool wrap = false;  // a memo that wraps and grows the row
+        QString label;      // an empty label the statement fills, in place of fields
         std::vector<Field> fields;
     };
     struct Heading {

@@ -20,8 +20,7 @@ struct BlockParameters::State {
 BlockParameters::BlockParameters(QJsonObject object, QString file, QString path)
     : BlockParameters(std::make_shared<State>(State{std::move(object), std::move(file), std::move(path), {}}),
                       std::make_shared<Family>())
-{
-}
+{}
 
 BlockParameters::BlockParameters(std::shared_ptr<State> state, std::shared_ptr<Family> family)
     : m_state(std::move(state)), m_family(std::move(family))

@@ -178,19 +178,29 @@ const std::vector<Property<Font>>& fontProperties()
 const std::vector<Property<Element>>& elementProperties()
 {
     static const NameCodec<ElementKind> kinds{{
-        {ElementKind::Label, u"label"_s}, {ElementKind::Field, u"field"_s}, {ElementKind::Memo, u"memo"_s},
-        {ElementKind::Total, u"total"_s}, {ElementKind::Variable, u"variable"_s}, {ElementKind::Line, u"line"_s},
-        {ElementKind::Rectangle, u"rectangle"_s}, {ElementKind::Picture, u"picture"_s},
+        {ElementKind::Label, u"label"_s},
+        {ElementKind::Field, u"field"_s},
+        {ElementKind::Memo, u"memo"_s},
+        {ElementKind::Total, u"total"_s},
+        {ElementKind::Variable, u"variable"_s},
+        {ElementKind::Line, u"line"_s},
+        {ElementKind::Rectangle, u"rectangle"_s},
+        {ElementKind::Picture, u"picture"_s},
     }};
     static const NameCodec<HAlign> alignments{{
-        {HAlign::Left, u"left"_s}, {HAlign::Center, u"center"_s}, {HAlign::Right, u"right"_s},
+        {HAlign::Left, u"left"_s},
+        {HAlign::Center, u"center"_s},
+        {HAlign::Right, u"right"_s},
     }};
     static const NameCodec<TotalFunction> functions{{
-        {TotalFunction::Sum, u"sum"_s}, {TotalFunction::Count, u"count"_s},
+        {TotalFunction::Sum, u"sum"_s},
+        {TotalFunction::Count, u"count"_s},
     }};
     static const NameCodec<Variable> variables{{
-        {Variable::PageNumber, u"pageNumber"_s}, {Variable::PageCount, u"pageCount"_s},
-        {Variable::PageNOfM, u"pageNOfM"_s}, {Variable::PrintDate, u"printDate"_s},
+        {Variable::PageNumber, u"pageNumber"_s},
+        {Variable::PageCount, u"pageCount"_s},
+        {Variable::PageNOfM, u"pageNOfM"_s},
+        {Variable::PrintDate, u"printDate"_s},
     }};
     static const std::vector<Property<Element>> properties{
         member(u"element"_s, &Element::kind, kinds, true),
@@ -221,10 +231,14 @@ const std::vector<Property<Element>>& elementProperties()
 const std::vector<Property<Band>>& bandProperties()
 {
     static const NameCodec<BandKind> kinds{{
-        {BandKind::Title, u"title"_s}, {BandKind::PageHeader, u"pageHeader"_s},
-        {BandKind::GroupHeader, u"groupHeader"_s}, {BandKind::Detail, u"detail"_s},
-        {BandKind::NoData, u"noData"_s}, {BandKind::GroupFooter, u"groupFooter"_s},
-        {BandKind::Summary, u"summary"_s}, {BandKind::PageFooter, u"pageFooter"_s},
+        {BandKind::Title, u"title"_s},
+        {BandKind::PageHeader, u"pageHeader"_s},
+        {BandKind::GroupHeader, u"groupHeader"_s},
+        {BandKind::Detail, u"detail"_s},
+        {BandKind::NoData, u"noData"_s},
+        {BandKind::GroupFooter, u"groupFooter"_s},
+        {BandKind::Summary, u"summary"_s},
+        {BandKind::PageFooter, u"pageFooter"_s},
     }};
     static const std::vector<Property<Band>> properties{
         member(u"band"_s, &Band::kind, kinds, true),
@@ -251,10 +265,13 @@ const std::vector<Property<Group>>& groupProperties()
 const std::vector<Property<PageSetup>>& pageProperties()
 {
     static const NameCodec<Paper> papers{{
-        {Paper::Letter, u"letter"_s}, {Paper::Legal, u"legal"_s}, {Paper::A4, u"a4"_s},
+        {Paper::Letter, u"letter"_s},
+        {Paper::Legal, u"legal"_s},
+        {Paper::A4, u"a4"_s},
     }};
     static const NameCodec<Orientation> orientations{{
-        {Orientation::Portrait, u"portrait"_s}, {Orientation::Landscape, u"landscape"_s},
+        {Orientation::Portrait, u"portrait"_s},
+        {Orientation::Landscape, u"landscape"_s},
     }};
     static const std::vector<Property<Margins>> margins{
         member(u"left"_s, &Margins::left, NumberCodec()),
@@ -299,7 +316,8 @@ void checkFormat(QJsonObject& root, const Place& at)
         (at / u"formatVersion"_s).fail(u"esperado um número inteiro de versão"_s);
     if (version.toInt() > LayoutFile::FormatVersion)
         (at / u"formatVersion"_s)
-            .fail(u"versão %1 do formato é mais nova que a suportada (%2)"_s.arg(version.toInt()).arg(LayoutFile::FormatVersion));
+            .fail(u"versão %1 do formato é mais nova que a suportada (%2)"_s.arg(version.toInt())
+                      .arg(LayoutFile::FormatVersion));
     root.remove(u"format"_s);
     root.remove(u"formatVersion"_s);
 }
@@ -410,8 +428,8 @@ ReportLayout LayoutFile::parse(const QByteArray& json, const QString& fileName, 
     const LayoutBlocks known = withTableBlocks(blocks, columnTables);
     for (const auto& [index, list] : bandBlocks) {
         Band& band = layout.bands[index];
-        const std::vector<Element> expanded = expand(
-            list, known, {layout.page, band.height}, root / u"bands"_s / QString::number(index) / u"blocks"_s);
+        const std::vector<Element> expanded =
+            expand(list, known, {layout.page, band.height}, root / u"bands"_s / QString::number(index) / u"blocks"_s);
         band.elements.insert(band.elements.begin(), expanded.begin(), expanded.end());
     }
     return layout;

@@ -82,9 +82,7 @@ void paintPage(QPainter& painter, const Page& page)
             painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.drawRect(rect);
             break;
-        case DrawItem::Kind::Picture:
-            drawPicture(painter, item.text, rect);
-            break;
+        case DrawItem::Kind::Picture: drawPicture(painter, item.text, rect); break;
         }
     }
     painter.restore();
@@ -94,7 +92,8 @@ QPageLayout pageLayoutFor(const Page& page)
 {
     const double shortSide = std::min(page.sizeMm.width(), page.sizeMm.height());
     const double longSide = std::max(page.sizeMm.width(), page.sizeMm.height());
-    const auto orientation = page.sizeMm.width() > page.sizeMm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto orientation =
+        page.sizeMm.width() > page.sizeMm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout(QPageSize(QSizeF(shortSide, longSide), QPageSize::Millimeter), orientation, QMarginsF());
 }
 

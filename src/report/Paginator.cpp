@@ -26,7 +26,10 @@ std::vector<Placement> Paginator::paginate(const std::vector<FlowBlock>& blocks)
     std::vector<Placement> placements;
     int page = 0;
     double y = 0;
-    const auto newPage = [&] { ++page; y = 0; };
+    const auto newPage = [&] {
+        ++page;
+        y = 0;
+    };
     const auto fits = [&](double height) { return height <= m_bodyHeight - y + Tolerance; };
 
     for (int index = 0; index < static_cast<int>(blocks.size()); ++index) {
@@ -45,8 +48,9 @@ std::vector<Placement> Paginator::paginate(const std::vector<FlowBlock>& blocks)
                 y += block.height - from;
                 break;
             }
-            const auto cut = std::find_if(block.breaks.rbegin(), block.breaks.rend(),
-                                          [&](double offset) { return offset > from + Tolerance && fits(offset - from); });
+            const auto cut = std::find_if(block.breaks.rbegin(), block.breaks.rend(), [&](double offset) {
+                return offset > from + Tolerance && fits(offset - from);
+            });
             if (cut != block.breaks.rend()) {
                 placements.push_back({index, page, y, from, *cut});
                 from = *cut;

@@ -6,10 +6,10 @@ namespace report {
 
 // A laid-out band instance as pagination sees it: only heights and options.
 struct FlowBlock {
-    double height = 0;            // millimetres
+    double height = 0;                // millimetres
     std::vector<double> breaks = {};  // offsets inside the block where it may be cut (memo lines)
-    bool newPageBefore = false;   // "start on new page" (ignored at the top of a page)
-    int keepWith = 1;             // this block and the next keepWith-1 stay on one page when they fit on one
+    bool newPageBefore = false;       // "start on new page" (ignored at the top of a page)
+    int keepWith = 1;                 // this block and the next keepWith-1 stay on one page when they fit on one
 };
 
 // Where one slice [from, to) of a block lands: `top` is measured from the top of the

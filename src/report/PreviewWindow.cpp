@@ -78,7 +78,8 @@ void PreviewWindow::buildToolBar()
     m_zoomBox = new QComboBox(this);
     for (const double step : zoomSteps)
         m_zoomBox->addItem(u"%1%"_s.arg(qRound(step * 100)), step);
-    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
+    connect(m_zoomBox, &QComboBox::activated, this,
+            [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
     bar->addWidget(m_zoomBox);
     button(u"+"_s, u"Aumentar"_s, [this] { setZoom(m_zoom * 1.25); });
     button(u"Largura da página"_s, u"Ajustar à largura da janela"_s, [this] { fitWidth(); });
@@ -158,8 +159,8 @@ void PreviewWindow::print()
 
 void PreviewWindow::save()
 {
-    const QString path = QFileDialog::getSaveFileName(this, u"Salvar como PDF"_s, m_title + u".pdf"_s,
-                                                      u"Documento PDF (*.pdf)"_s);
+    const QString path =
+        QFileDialog::getSaveFileName(this, u"Salvar como PDF"_s, m_title + u".pdf"_s, u"Documento PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     try {

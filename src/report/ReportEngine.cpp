@@ -32,8 +32,7 @@ class BandFlow {
 public:
     BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer)
         : m_report(report), m_layout(layout), m_renderer(renderer)
-    {
-    }
+    {}
 
     void walk(Progress* progress);
     std::vector<LaidBand>& bands() { return m_bands; }
@@ -157,7 +156,8 @@ void place(const LaidBand& band, double from, double to, QPointF origin, Page& p
 
 }  // namespace
 
-ReportEngine::ReportEngine(ReportLayout layout) : m_layout(std::move(layout)) {}
+ReportEngine::ReportEngine(ReportLayout layout) : m_layout(std::move(layout))
+{}
 
 void ReportEngine::addPipeline(Pipeline& pipeline)
 {

@@ -48,9 +48,9 @@ struct Group {
 struct ReportLayout {
     QString title;
     PageSetup page;
-    QString pipeline;            // the main pipeline, one detail band per row
-    std::vector<Group> groups;   // outermost first
-    std::vector<Band> bands;     // in any order; at most one per kind (and group)
+    QString pipeline;           // the main pipeline, one detail band per row
+    std::vector<Group> groups;  // outermost first
+    std::vector<Band> bands;    // in any order; at most one per kind (and group)
 
     bool operator==(const ReportLayout&) const = default;
 };

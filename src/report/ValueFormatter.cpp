@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace report {
 
-ValueFormatter::ValueFormatter(const QString& mask, bool blankWhenZero)
-    : m_mask(mask), m_blankWhenZero(blankWhenZero)
+ValueFormatter::ValueFormatter(const QString& mask, bool blankWhenZero) : m_mask(mask), m_blankWhenZero(blankWhenZero)
 {
     if (!mask.isEmpty()) {
         m_numberMask = core::NumberMask::compile(mask);

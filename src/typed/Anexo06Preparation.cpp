@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace typed {
 namespace {
 
-const QString CommitmentsOfTheMonth = uR"(SELECT A.VINGRUPO, A.VINCODIGO, A.PROC, A.LICIT, A.NUMLICMOD, A.DATAE, A.CONTRATO,
+const QString CommitmentsOfTheMonth =
+    uR"(SELECT A.VINGRUPO, A.VINCODIGO, A.PROC, A.LICIT, A.NUMLICMOD, A.DATAE, A.CONTRATO,
        B.DTASSI, C.NOME, A.PRODU, A.VADEM
 FROM DESPES A
 LEFT JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO

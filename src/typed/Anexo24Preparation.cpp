@@ -7,13 +7,15 @@ using namespace Qt::StringLiterals;
 namespace typed {
 namespace {
 
-const QString OpeningBalances = uR"(SELECT VINGRUPO, VINCODIGO, BALCO || ' - ' || TITCO AS CONTA, SUM(DEBIT - CREDI) AS VALOR
+const QString OpeningBalances =
+    uR"(SELECT VINGRUPO, VINCODIGO, BALCO || ' - ' || TITCO AS CONTA, SUM(DEBIT - CREDI) AS VALOR
 FROM CONDIA
 WHERE BALCO LIKE '333%'
   AND EXTRACT(MONTH FROM DATAE) = 1 AND EXTRACT(DAY FROM DATAE) = 1
 GROUP BY 1, 2, 3)"_s;
 
-const QString MovementsOfTheYear = uR"(SELECT VINGRUPO, VINCODIGO, BALCO || ' - ' || TITCO AS CONTA, SUM(DEBIT) AS DEBIT, SUM(CREDI) AS CREDI
+const QString MovementsOfTheYear =
+    uR"(SELECT VINGRUPO, VINCODIGO, BALCO || ' - ' || TITCO AS CONTA, SUM(DEBIT) AS DEBIT, SUM(CREDI) AS CREDI
 FROM CONDIA
 WHERE BALCO LIKE '333%'
   AND ((EXTRACT(MONTH FROM DATAE) = 1 AND EXTRACT(DAY FROM DATAE) <> 1) or (EXTRACT(MONTH FROM DATAE) <> 1))
@@ -21,15 +23,17 @@ GROUP BY 1, 2, 3)"_s;
 
 const core::Value Zero = core::Decimal(0, 2);
 
-void setSecurity(core::Dataset& table, const core::Value& nominal, const core::Value& inscricao, const core::Value& baixa)
+void setSecurity(core::Dataset& table, const core::Value& nominal, const core::Value& inscricao,
+                 const core::Value& baixa)
 {
     table.setValue(u"NRTITULO", core::Value());
     table.setValue(u"QTACOES", 1);
     table.setValue(u"VLNOMINAL", nominal);
     table.setValue(u"VLINSCRICAO", inscricao);
     table.setValue(u"VLBAIXA", baixa);
-    table.setValue(u"VLSALDOATUAL", table.value(u"VLSALDOANTERIOR").toDecimal() + table.value(u"VLINSCRICAO").toDecimal()
-                                        - table.value(u"VLBAIXA").toDecimal());
+    table.setValue(u"VLSALDOATUAL",
+                   table.value(u"VLSALDOANTERIOR").toDecimal() + table.value(u"VLINSCRICAO").toDecimal()
+                       - table.value(u"VLBAIXA").toDecimal());
 }
 
 void appendAccount(core::Dataset& table, const fb::Query& group, const core::Value& saldoAnterior)

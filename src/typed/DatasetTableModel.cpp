@@ -24,8 +24,7 @@ const core::NumberMask& moneyMask()
 
 DatasetTableModel::DatasetTableModel(ErrorHandler errorHandler, QObject* parent)
     : QAbstractTableModel(parent), m_errorHandler(std::move(errorHandler))
-{
-}
+{}
 
 void DatasetTableModel::setTable(core::Dataset* table, std::vector<GridColumn> columns)
 {
@@ -104,10 +103,8 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !m_table)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(index);
-    case Qt::EditRole:
-        return editText(index);
+    case Qt::DisplayRole: return displayText(index);
+    case Qt::EditRole: return editText(index);
     case Qt::TextAlignmentRole:
         return isNumber(fieldAt(index).type) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -118,8 +115,7 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const
             return bold;
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

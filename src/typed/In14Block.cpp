@@ -47,8 +47,8 @@ void appendLine(core::Dataset& mvin14, const In14Period& period, const core::Val
 bool In14Period::contains(const core::Dataset& mvin14, int row) const
 {
     return mvin14.value(row, mvin14.fieldIndex(u"ANEXO")).toString() == anexo
-           && mvin14.value(row, mvin14.fieldIndex(u"ANO")).toString() == ano
-           && mvin14.value(row, mvin14.fieldIndex(u"MES")).toString() == mes;
+        && mvin14.value(row, mvin14.fieldIndex(u"ANO")).toString() == ano
+        && mvin14.value(row, mvin14.fieldIndex(u"MES")).toString() == mes;
 }
 
 void appendLineDefinitions(fb::Connection& connection, core::Dataset& mvin14, const In14Period& period)
@@ -86,7 +86,8 @@ void accumulateVisibleRows(core::Dataset& mvin14)
 {
     for (mvin14.first(); !mvin14.eof(); mvin14.next()) {
         for (const AmountKind& kind : kAmountKinds)
-            mvin14.setValue(kind.accumulated, mvin14.value(kind.previous).toDecimal() + mvin14.value(kind.month).toDecimal());
+            mvin14.setValue(kind.accumulated,
+                            mvin14.value(kind.previous).toDecimal() + mvin14.value(kind.month).toDecimal());
     }
 }
 

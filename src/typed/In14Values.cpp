@@ -8,8 +8,7 @@ namespace typed {
 
 In14Values::In14Values(fb::Connection& connection, const core::Folders& folders)
     : m_connection(connection), m_folders(folders)
-{
-}
+{}
 
 TypedFile In14Values::file() const
 {

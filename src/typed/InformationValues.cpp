@@ -24,8 +24,9 @@ namespace {
 
 const std::array kAnnexes = {
     InformationAnnex{u"06", mvin13tc06File, true, prepararAnexo06},
-    InformationAnnex{u"24", mvin13tc24File, false,
-                     [](fb::Connection& connection, core::Dataset& table, int, int) { prepararAnexo24(connection, table); }},
+    InformationAnnex{
+        u"24", mvin13tc24File, false,
+        [](fb::Connection& connection, core::Dataset& table, int, int) { prepararAnexo24(connection, table); }},
 };
 
 const InformationAnnex& annexOf(const QString& anexo)
@@ -41,8 +42,7 @@ const InformationAnnex& annexOf(const QString& anexo)
 
 InformationValues::InformationValues(fb::Connection& connection, const core::Folders& folders)
     : m_connection(connection), m_folders(folders)
-{
-}
+{}
 
 TypedFile InformationValues::file() const
 {

@@ -13,7 +13,7 @@ struct Modality {
 };
 
 constexpr std::array kModalities = {
-    Modality{u"CONVI", u"CV"},    Modality{u"TOMA", u"TP"},     Modality{u"CONCOR", u"CC"},
+    Modality{u"CONVI", u"CV"},    Modality{u"TOMA", u"TP"},   Modality{u"CONCOR", u"CC"},
     Modality{u"DISPENSA", u"DL"}, Modality{u"PREGÃO", u"PR"}, Modality{u"INEXI", u"IL"},
 };
 

@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace typed {
 
-TfrmDigitacaoIN14::TfrmDigitacaoIN14(fb::Connection& connection, const core::Folders& folders,
-                                     core::Prompter& prompter, ErrorHandler errorHandler, QWidget* parent)
+TfrmDigitacaoIN14::TfrmDigitacaoIN14(fb::Connection& connection, const core::Folders& folders, core::Prompter& prompter,
+                                     ErrorHandler errorHandler, QWidget* parent)
     : TypedValuesDialog(u"  Digitação de Valores (Instrução Normativa 14/2005 - TCEMV)"_s, u"Iniciar/Reiniciar Mês"_s,
                         prompter, std::move(errorHandler), parent),
       m_values(connection, folders)

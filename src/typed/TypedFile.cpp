@@ -8,8 +8,7 @@ namespace typed {
 
 TypedFile::TypedFile(const TypedFileDefinition& definition, const QString& folder)
     : m_definition(&definition), m_path(folder + definition.fileName)
-{
-}
+{}
 
 bool TypedFile::exists() const
 {

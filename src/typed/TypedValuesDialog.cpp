@@ -51,9 +51,7 @@ TypedValuesDialog::TypedValuesDialog(const QString& caption, const QString& rest
     auto* close = new QPushButton(u"Fechar"_s, this);
     for (QPushButton* button : {restart, import, close})
         button->setAutoDefault(false);
-    connect(restart, &QPushButton::clicked, this, [this] {
-        guarded([this] { restartPeriod(); });
-    });
+    connect(restart, &QPushButton::clicked, this, [this] { guarded([this] { restartPeriod(); }); });
     connect(import, &QPushButton::clicked, this, &TypedValuesDialog::showImport);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

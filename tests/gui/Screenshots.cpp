@@ -67,7 +67,8 @@ int main(int argc, char* argv[])
     window.resize(1280, 800);
     window.show();
     window.prepare(QDate(2016, 4, 10));
-    const QString pages[] = {u"LC101"_s, u"EMENDA29"_s, u"ENSINO"_s, u"IN14-SAUDE"_s, u"IN14-ENSINO"_s, u"GERENCIAIS"_s};
+    const QString pages[] = {u"LC101"_s,      u"EMENDA29"_s,    u"ENSINO"_s,
+                             u"IN14-SAUDE"_s, u"IN14-ENSINO"_s, u"GERENCIAIS"_s};
     for (int page = 0; page < window.book()->count(); ++page) {
         window.book()->setCurrentIndex(page);
         save(window, output, u"principal-"_s + pages[page]);

@@ -11,9 +11,7 @@ using namespace Qt::StringLiterals;
 using core::Decimal;
 using testing_support::ScratchDatabase;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(FirebirdConnection, EmbeddedRoundTripKeepsValuesExact)
 {
@@ -44,7 +42,7 @@ TEST(FirebirdConnection, ErrorsCarryServerTextAndCodes)
         FAIL() << "expected an error";
     } catch (const fb::Error& e) {
         EXPECT_TRUE(e.message().contains(u"Table unknown\nNAO_EXISTE\n"_s)) << e.what();
-        EXPECT_EQ(e.code(), 335544569);  // Dynamic SQL Error
+        EXPECT_EQ(e.code(), 335544569);     // Dynamic SQL Error
         EXPECT_TRUE(e.hasCode(335544580));  // table unknown
         EXPECT_EQ(e.source(), fb::ErrorSource::Statement);
         EXPECT_EQ(e.kind(), core::ErrorKind::Other);

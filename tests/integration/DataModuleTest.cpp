@@ -17,7 +17,6 @@ using testing_support::RecordingPrompter;
 
 namespace {
 
-
 core::DatabaseCredentials credentials()
 {
     return {u"VAZBRBNL0"_s, u"mulb"_s, u"RoleName"_s};
@@ -60,10 +59,11 @@ TEST(DataModule, FailedChecksTellTheUserAndEndTheProgram)
     const Case cases[] = {
         {"missing database", u"Ano=2016\r\n"_s + root, {testing_support::NotFound2016}},
         // Without a year the file is KALDA2007.FDB, looked for in a folder named ARQ.
-        {"no year", root,
-         {u"Base de Dados do sistema não encontrada KALDA2007.FDB!!! O Sistema será finalizado."_s}},
+        {"no year", root, {u"Base de Dados do sistema não encontrada KALDA2007.FDB!!! O Sistema será finalizado."_s}},
         // The library check fails, then the database check fails as well.
-        {"missing client library", u"Ano=2016\r\nDLL=libnao_existe.so\r\n"_s + root, {missingLibrary, testing_support::NotFound2016}},
+        {"missing client library",
+         u"Ano=2016\r\nDLL=libnao_existe.so\r\n"_s + root,
+         {missingLibrary, testing_support::NotFound2016}},
     };
     for (const Case& c : cases) {
         installation.writeKalda(c.kalda);
@@ -124,4 +124,3 @@ TEST(DataModule, ObservationIsInsertedOnceThenUpdated)
     EXPECT_FALSE(dm.readObservation(u"13"_s, u"1"_s, 2016, 4));
     EXPECT_EQ(fb::Query(dm.Conexao(), u"SELECT COUNT(*) FROM MV_OBS"_s).scalar().toInt(), 1);
 }
-

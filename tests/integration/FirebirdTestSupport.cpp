@@ -18,8 +18,9 @@ namespace {
 // The network-mode server runs as another process: it must be able to open the files.
 void openToEveryone(const QString& path)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                    | QFile::WriteOther | QFile::ExeOther);
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther
+                              | QFile::ExeOther);
 }
 
 }  // namespace
@@ -88,8 +89,9 @@ CREATE TABLE T (
 
 void insertRoundTripRow(fb::Connection& connection, int id, const core::Value& nome, const core::Value& valor)
 {
-    fb::Query insert(connection, u"INSERT INTO T (ID, NOME, SIGLA, VALOR, TAXA, QTD, REAL_, DIA, MOMENTO, OBS) "
-                                 u"VALUES (:ID, :NOME, :NOME, :VALOR, :VALOR, :ID, :VALOR, :DIA, :MOMENTO, :OBS)"_s);
+    fb::Query insert(connection,
+                     u"INSERT INTO T (ID, NOME, SIGLA, VALOR, TAXA, QTD, REAL_, DIA, MOMENTO, OBS) "
+                     u"VALUES (:ID, :NOME, :NOME, :VALOR, :VALOR, :ID, :VALOR, :DIA, :MOMENTO, :OBS)"_s);
     insert.bind(u"id"_s, id).bind(u"NOME"_s, nome).bind(u"VALOR"_s, valor);
     insert.bind(u"DIA"_s, QDate(2016, 3, 31)).bind(u"MOMENTO"_s, QDateTime(QDate(2016, 2, 29), QTime(13, 45, 10)));
     insert.bind(u"OBS"_s, u"Observação do mês\ncom duas linhas"_s);
@@ -124,7 +126,6 @@ void checkRoundTrip(fb::Connection& connection)
     fb::Query sum(connection, u"SELECT SUM(VALOR) FROM T"_s);
     EXPECT_EQ(sum.scalar().toDecimal().toString(), u"1234567890.11"_s);
 }
-
 
 const QString NotFound2016 = u"Base de Dados do sistema não encontrada KALDA2016.FDB!!! O Sistema será finalizado."_s;
 

@@ -39,7 +39,8 @@ protected:
     }
     static void server(const QString& action)
     {
-        ASSERT_EQ(QProcess::execute(qEnvironmentVariable("VEROR_TEST_FB_CONTROL"), {action}), 0) << action.toStdString();
+        ASSERT_EQ(QProcess::execute(qEnvironmentVariable("VEROR_TEST_FB_CONTROL"), {action}), 0)
+            << action.toStdString();
     }
     static std::int64_t countObservations(core::DataModule& dm)
     {
@@ -74,7 +75,8 @@ TEST_F(NetworkDataModule, ReconnectsAfterTheServerRestarts)
         handler.handle(e);
     }
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_TRUE(prompter.shown[0].text.startsWith(u"FALHA DE CONEXÃO. TENTE NOVAMENTE!!"_s)) << prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(prompter.shown[0].text.startsWith(u"FALHA DE CONEXÃO. TENTE NOVAMENTE!!"_s))
+        << prompter.shown[0].text.toStdString();
     EXPECT_EQ(countObservations(dm), 1);  // reconnected, the data is there
     EXPECT_EQ(dm.readObservation(u"13"_s, u"2"_s, 2016, 3), u"antes"_s);
 }

@@ -22,9 +22,10 @@ INSERT INTO MOV VALUES ('3333-3', '2', 7.25);
 
 core::Dataset balances()
 {
-    return core::Dataset(u"qrSaldos"_s, {{u"conta"_s, FieldType::String, 10},
-                                         {u"Saldo"_s, FieldType::Decimal, 15, 2},
-                                         {u"CALCULADO"_s, FieldType::Decimal, 15, 2}});
+    return core::Dataset(u"qrSaldos"_s,
+                         {{u"conta"_s, FieldType::String, 10},
+                          {u"Saldo"_s, FieldType::Decimal, 15, 2},
+                          {u"CALCULADO"_s, FieldType::Decimal, 15, 2}});
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ TEST(QueryTable, RowsReachTheirFieldsByColumnName)
     const core::SqlCondition vinculo{u" AND GRUPO LIKE :G"_s, {{u"G"_s, u"1%"_s}}};
     core::Dataset table = balances();
 
-    fb::Query query(db.connection(), u"SELECT VALOR AS SALDO, CONTA FROM MOV WHERE 1 = 1"_s + vinculo.text
-                                         + u" ORDER BY CONTA"_s);
+    fb::Query query(db.connection(),
+                    u"SELECT VALOR AS SALDO, CONTA FROM MOV WHERE 1 = 1"_s + vinculo.text + u" ORDER BY CONTA"_s);
     query.bind(vinculo).execute();
     fb::appendRows(query, table);
 

@@ -45,12 +45,20 @@ TEST(Frame, VinculoConditionTravelsAsParameters)
     const Case cases[] = {
         {"none", {}, {}, {}, {}, {}},
         {"group with blanks", u" 12 "_s, {}, u" WHERE "_s + g, u" AND "_s + g, {u"12%"_s}},
-        {"both", u"1"_s, u"001"_s, u" WHERE "_s + g + u" AND "_s + c, u" AND "_s + g + u" AND "_s + c,
+        {"both",
+         u"1"_s,
+         u"001"_s,
+         u" WHERE "_s + g + u" AND "_s + c,
+         u" AND "_s + g + u" AND "_s + c,
          {u"1%"_s, u"001%"_s}},
         {"only a code", {}, u"2"_s, u" WHERE "_s + c, u" AND "_s + c, {u"2%"_s}},
         // What the user types is a prefix, nothing more: quotes and wildcards are plain characters.
-        {"typed quote and wildcards", u"1' OR '1'='1"_s, u"5%_"_s, u" WHERE "_s + g + u" AND "_s + c,
-         u" AND "_s + g + u" AND "_s + c, {u"1' OR '1'='1%"_s, u"5\\%\\_%"_s}},
+        {"typed quote and wildcards",
+         u"1' OR '1'='1"_s,
+         u"5%_"_s,
+         u" WHERE "_s + g + u" AND "_s + c,
+         u" AND "_s + g + u" AND "_s + c,
+         {u"1' OR '1'='1%"_s, u"5\\%\\_%"_s}},
     };
     for (const Case& k : cases) {
         const veror::Vinculo vinculo{k.grupo, k.codigo};
@@ -66,8 +74,13 @@ TEST(Frame, VinculoConditionTravelsAsParameters)
 
 TEST(Frame, HeaderStylesAndOfficerLine)
 {
-    const veror::ClientRecord client{u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE"_s, u"São José do Vale"_s, u"2016"_s,
-                                     u"Maria Contadora"_s, u"Contadora CRC 1234"_s, u"João Prefeito"_s, u"Prefeito"_s};
+    const veror::ClientRecord client{u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE"_s,
+                                     u"São José do Vale"_s,
+                                     u"2016"_s,
+                                     u"Maria Contadora"_s,
+                                     u"Contadora CRC 1234"_s,
+                                     u"João Prefeito"_s,
+                                     u"Prefeito"_s};
     veror::RunContext context;
     context.month = 2;
     context.year = 2016;
@@ -86,8 +99,8 @@ TEST(Frame, HeaderStylesAndOfficerLine)
     context.vinculo.grupo = u" 12 "_s;
     context.groupName = u"FUNDO MUNICIPAL DE SAÚDE"_s;
     context.officerName = u"Ana Ordenadora"_s;
-    header = veror::ReportHeader::PREENCHE_CABECALHO(client, context, veror::HeaderStyle::Today, QDate(2016, 2, 29),
-                                                     today);
+    header =
+        veror::ReportHeader::PREENCHE_CABECALHO(client, context, veror::HeaderStyle::Today, QDate(2016, 2, 29), today);
     EXPECT_EQ(header.entity, u"FUNDO MUNICIPAL DE SAÚDE"_s);
     EXPECT_EQ(header.city, u"São José do Vale"_s);
     EXPECT_EQ(header.date, u"quinta-feira, 31 de março de 2016"_s);

@@ -95,11 +95,21 @@ TEST_F(Dispatch, AnnualQuestions)
     const QString health = u"Esse relatório é anual. Deseja calcular mesmo assim?"_s;
     const Case cases[] = {
         {"Anexo 13 in June, declined", u"CheckBox13"_s, 6, {Answer::No}, {general}, Answer::Yes, {}},
-        {"Anexo 13 in June, accepted", u"CheckBox13"_s, 6, {Answer::Yes}, {general}, Answer::Yes,
+        {"Anexo 13 in June, accepted",
+         u"CheckBox13"_s,
+         6,
+         {Answer::Yes},
+         {general},
+         Answer::Yes,
          {u"obs 13/13"_s, u"run TFrmAnexo13"_s}},
         {"Anexo 10A defaults to No", u"CheckBox10"_s, 6, {Answer::No}, {general}, Answer::No, {}},
         {"health Anexo 16 in November", u"CheckBox61"_s, 11, {Answer::No}, {health}, Answer::No, {}},
-        {"health Anexo 16 in December: no question", u"CheckBox61"_s, 12, {}, {}, Answer::No,
+        {"health Anexo 16 in December: no question",
+         u"CheckBox61"_s,
+         12,
+         {},
+         {},
+         Answer::No,
          {u"obs 14/16"_s, u"run TFrmSaude16_2005"_s}},
     };
     for (const Case& c : cases) {

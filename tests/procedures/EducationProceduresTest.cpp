@@ -182,11 +182,12 @@ TEST(FundExpenseProcedure, TeachingStaffPayAndOtherFundExpense)
     // columns include the 10.00 paid on the reserve (5,010.00) but its payment row is
     // left out.
     const QString staff = u" | REMUNERACAO DO MAGISTERIO FUNDEB | "_s;
-    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN22_TC08A('2016-03-01', '2016-03-31')"_s),
-              (QStringList{
-                  u"2010"_s + staff + u"3.1.90.11.00 | 5000.00 | 5000.00 | 5000.00 | 5000.00 | 5010.00 | 5010.00 |  | "_s,
-                  staff + u" |  |  |  |  | 5000.00 |  | F1 | 05/03/2016"_s,
-              }));
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_IN22_TC08A('2016-03-01', '2016-03-31')"_s),
+        (QStringList{
+            u"2010"_s + staff + u"3.1.90.11.00 | 5000.00 | 5000.00 | 5000.00 | 5000.00 | 5010.00 | 5010.00 |  | "_s,
+            staff + u" |  |  |  |  | 5000.00 |  | F1 | 05/03/2016"_s,
+        }));
     // 40 %: G5 keeps its missing project (no placeholder) and comes first; G4 was
     // committed in February and paid in March.
     const QString basic = u" | MANUTENCAO DA EDUCACAO BASICA FUNDEB | "_s;
@@ -265,13 +266,17 @@ TEST(EducationRestosAPagarProcedure, OwnResourcesSpreadOverTheAccountsOfTheVincu
     // 303 is paid in full; 306 (fund) and 307 (health) are other registers'.
     const QString tail = u" | 0200601 - SECRETARIA DE EDUCACAO | "_s;
     const QString alfa = u"11.111.111/0001-11 | CONSTRUTORA ALFA | 40/2016 | 301/2016-OR* | 10/03/2016 | "
-                         u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s + tail;
+                         u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s
+        + tail;
     const QString beta = u"22.222.222/0001-22 | PAPELARIA BETA | 41/2016 | 302/2016-OR | 10/04/2016 | "
-                         u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s + tail;
+                         u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s
+        + tail;
     const QString gama = u"55.555.555/0001-55 | TRANSPORTES GAMA | 44/2016 | 305/2016-OR | 10/06/2016 | "
-                         u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s + tail;
+                         u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s
+        + tail;
     const QString semConta = u"22.222.222/0001-22 | PAPELARIA BETA | 43/2016 | 304/2016-OR | 10/05/2016 | "
-                             u"12.365.0005.2001.0001 | EI - ENSINO INFANTIL"_s + tail + u"250.00 |  |  | "_s;
+                             u"12.365.0005.2001.0001 | EI - ENSINO INFANTIL"_s
+        + tail + u"250.00 |  |  | "_s;
     const QStringList vinculo001 = {
         alfa + u"600.00 | 001 | 1111 | B1"_s,
         alfa + u"400.00 | 104 | 2222 | B2"_s,
@@ -291,8 +296,9 @@ TEST(EducationRestosAPagarProcedure, FundCommitmentsGoToTheFundsAccountsOnly)
     db.run(educationRestos(2016));
     // 306: 300.00 on vínculo 005/001: B4 ("FU") covers 100.00 ("*"); B5 is not a fund
     // account, so the other 200.00 has no bank.
-    const QString alfa = u"11.111.111/0001-11 | CONSTRUTORA ALFA | 45/2016 | 306/2016-OR* | 10/07/2016 | "
-                         u"FM - FUNDEF MAGISTERIO (60%) | 12.361.0005.2010.0001 | 0200601 - SECRETARIA DE EDUCACAO | "_s;
+    const QString alfa =
+        u"11.111.111/0001-11 | CONSTRUTORA ALFA | 45/2016 | 306/2016-OR* | 10/07/2016 | "
+        u"FM - FUNDEF MAGISTERIO (60%) | 12.361.0005.2010.0001 | 0200601 - SECRETARIA DE EDUCACAO | "_s;
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN14_TC11('', '')"_s),
               (QStringList{alfa + u"100.00 | 001 | 4444 | B4"_s, alfa + u"200.00 |  |  | "_s}));
 }

@@ -65,8 +65,10 @@ TEST(BudgetAlterationsProcedure, CreditsOpenedAndResourcesByDecree)
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC18('', '') WHERE OUT_REMANEJAMENTO = 'Não'"_s), all.mid(0, 2));
     // Vínculo group 002: only F4's entries count, so only decree 11 remains, without
     // the cancellation taken from F1.
-    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC18('002', NULL)"_s),
-              QStringList{u"11 | 10/04/2016 | 1500 | 10/12/2015 | 100.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 100.00 | Sim"_s});
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_IN13_TC18('002', NULL)"_s),
+        QStringList{
+            u"11 | 10/04/2016 | 1500 | 10/12/2015 | 100.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 100.00 | Sim"_s});
     // Reading the statement gave the allocations without a kind their kind, for good.
     EXPECT_EQ(db.rows(u"SELECT FICHA, CREDITO FROM DESDIS ORDER BY FICHA"_s),
               (QStringList{u"1 | OR"_s, u"2 | ES"_s, u"3 | EX"_s, u"4 | OR"_s, u"5 | "_s}));
@@ -132,14 +134,18 @@ TEST(RestosAPagarProcedure, ProcessedAndNotProcessedAndTheBankSplitOfATermsLastY
         // 400.00 (marked "*", split) and keeps 500.00. 102 places 600.00 - 300.00 = 300.00
         // on C2 (200.00 left). 105 places 500.00: 200.00 on C2, the other 300.00 finds
         // no account with money (C3 is empty). 103 is paid, 104 is a reserve.
-        {"10A, last year of the term", 2016, u"A"_s,
+        {"10A, last year of the term",
+         2016,
+         u"A"_s,
          {alfa + u"55/2016 | 101/2016-OR*"_s + fonte + u"600.00 | 001 | 1234 | C1"_s,
           alfa + u"55/2016 | 101/2016-OR*"_s + fonte + u"400.00 | 104 | 0456 | C2"_s,
           beta + u"56/2016 | 102/2016-OR"_s + fonte + u"300.00 | 104 | 0456 | C2"_s,
           beta + u"59/2016 | 105/2016-OR*"_s + fonte + u"200.00 | 104 | 0456 | C2"_s,
           beta + u"59/2016 | 105/2016-OR*"_s + fonte + u"300.00 |  |  | "_s}},
         // The same data in 2015: one line per commitment, liquidated - paid, no banks.
-        {"10A, other year", 2015, u"A"_s,
+        {"10A, other year",
+         2015,
+         u"A"_s,
          {alfa + u"55/2015 | 101/2015-OR"_s + fonte + u"1000.00 |  |  | "_s,
           beta + u"56/2015 | 102/2015-OR"_s + fonte + u"300.00 |  |  | "_s,
           beta + u"59/2015 | 105/2015-OR"_s + fonte + u"500.00 |  |  | "_s}},
@@ -262,8 +268,10 @@ TEST(AdvancesProcedure, GrantedLessAccountedByTheLastDay)
     //     open 500.00. Its measure of 10/04 is after the month: shown empty.
     // 22: granted 1,000.00 (the April payment does not count), accounted 600.00;
     //     open 400.00; a daily allowance by its element 3.3.90.14.
-    const QString joao = u"JOÃO DA SILVA | 10/2016 | 05/02/2016 | Adiantamento/Suprimento (21/2016) | 1200.00 | 700.00 | 500.00 |  | "_s;
-    const QString maria = u"MARIA SOUZA | 11/2016 | 01/03/2016 | Diária - Pessoal Civil (22/2016) | 1000.00 | 600.00 | 400.00 | 25/03/2016 | TOMADA DE CONTAS"_s;
+    const QString joao =
+        u"JOÃO DA SILVA | 10/2016 | 05/02/2016 | Adiantamento/Suprimento (21/2016) | 1200.00 | 700.00 | 500.00 |  | "_s;
+    const QString maria =
+        u"MARIA SOUZA | 11/2016 | 01/03/2016 | Diária - Pessoal Civil (22/2016) | 1000.00 | 600.00 | 400.00 | 25/03/2016 | TOMADA DE CONTAS"_s;
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC08('', '', '2016-03-31')"_s), (QStringList{joao, maria}));
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC08('002', '', '2016-03-31')"_s), QStringList{maria});
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC08('001', '001', '2016-03-31')"_s), QStringList{joao});
@@ -308,13 +316,16 @@ TEST(RealizableAssetsProcedure, OpeningEntriesWriteOffsAndDates)
     // 313100: previous 500.00, entries 200.00 + 1,000.00, write-offs 300.00, current
     //   500 + 1,200 - 300 = 1,400.00; first line 01/01, last 01/08.
     // 313200: only opening lines: previous = current = 750.00 - 50.00 = 700.00.
-    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC22('', '')"_s),
-              (QStringList{
-                  u"313100 | DEVEDORES DIVERSOS | 313100 - DEVEDORES DIVERSOS | SALDO DE ABERTURA | 01/01/2016 | 01/08/2016 | 500.00 | 1200.00 | 300.00 | 1400.00"_s,
-                  u"313200 | ADIANTAMENTOS CONCEDIDOS | 313200 - ADIANTAMENTOS CONCEDIDOS | ABERTURA 1 | 01/01/2016 | 01/01/2016 | 700.00 | 0.00 | 0.00 | 700.00"_s}));
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_IN13_TC22('', '')"_s),
+        (QStringList{
+            u"313100 | DEVEDORES DIVERSOS | 313100 - DEVEDORES DIVERSOS | SALDO DE ABERTURA | 01/01/2016 | 01/08/2016 | 500.00 | 1200.00 | 300.00 | 1400.00"_s,
+            u"313200 | ADIANTAMENTOS CONCEDIDOS | 313200 - ADIANTAMENTOS CONCEDIDOS | ABERTURA 1 | 01/01/2016 | 01/01/2016 | 700.00 | 0.00 | 0.00 | 700.00"_s}));
     // Vínculo group 002: only the August line.
-    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC22('002', '')"_s),
-              QStringList{u"313100 | DEVEDORES DIVERSOS | 313100 - DEVEDORES DIVERSOS | OUTRO VINCULO | 01/08/2016 | 01/08/2016 | 0.00 | 1000.00 | 0.00 | 1000.00"_s});
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_IN13_TC22('002', '')"_s),
+        QStringList{
+            u"313100 | DEVEDORES DIVERSOS | 313100 - DEVEDORES DIVERSOS | OUTRO VINCULO | 01/08/2016 | 01/08/2016 | 0.00 | 1000.00 | 0.00 | 1000.00"_s});
 }
 
 namespace {
@@ -376,11 +387,12 @@ TEST(PermanentAssetsProcedure, ResultingAndIndependentMovementWithTheMarksSwappe
     //   ("(IEO)"); current -400 + 20 + 10 - 100 - 30 = -500.00. Unit 2 has no lines.
     const QString fundo =
         u"331100 | BENS MOVEIS | 331100 - BENS MOVEIS - FUNDO DE SAUDE | 0.00 | 70.00 | 0.00 | 0.00 | 0.00 | 70.00"_s;
-    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC23('', '')"_s),
-              (QStringList{
-                  u"331100 | BENS MOVEIS | 331100 - BENS MOVEIS - PREFEITURA | 1000.00 | 340.00 | 120.00 | 80.00 | 50.00 | 1330.00"_s,
-                  fundo,
-                  u"332100 | DEPRECIACAO ACUMULADA | 332100 - DEPRECIACAO ACUMULADA - PREFEITURA | -400.00 | 20.00 | 10.00 | 100.00 | 30.00 | -500.00"_s}));
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_IN13_TC23('', '')"_s),
+        (QStringList{
+            u"331100 | BENS MOVEIS | 331100 - BENS MOVEIS - PREFEITURA | 1000.00 | 340.00 | 120.00 | 80.00 | 50.00 | 1330.00"_s,
+            fundo,
+            u"332100 | DEPRECIACAO ACUMULADA | 332100 - DEPRECIACAO ACUMULADA - PREFEITURA | -400.00 | 20.00 | 10.00 | 100.00 | 30.00 | -500.00"_s}));
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC23('002', '001')"_s), QStringList{fundo});
 }
 
@@ -421,7 +433,8 @@ TEST(AgreementsProcedure, ValueNotYetReceivedWithTheClassificationsOfTheAgreemen
     //   50,000.00 - (12,000.00 + 8,000.50) = 29,999.50.
     // 002: no allocation, no grantor; nothing collected: 20,000.00.
     // 003: 10,000.00 - 10,000.00 = 0, not listed.
-    const QString escola = u"003-002 - Não Existe Nenhuma Dotação Vinculada | REFORMA DE ESCOLA |  | 20000.00 | 0.00 | 20000.00"_s;
+    const QString escola =
+        u"003-002 - Não Existe Nenhuma Dotação Vinculada | REFORMA DE ESCOLA |  | 20000.00 | 0.00 | 20000.00"_s;
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN13_TC38('', '')"_s),
               (QStringList{u"12.361.0005.2001, 12.361.0005.2002, 12.365.0005.1001 | CONSTRUÇÃO DE CRECHE | "
                            u"MINISTÉRIO DA EDUCAÇÃO | 50000.00 | 20000.50 | 29999.50"_s,

@@ -139,10 +139,15 @@ TEST(HealthRestosAPagarProcedure, CommitmentsSpreadOverTheAccountsOfTheirVinculo
     // 202 places 700.00 - 100.00 = 600.00: A2's 500.00 ("*"), then 100.00 with no account.
     // 203, on another vínculo without accounts: 250.00 with no account, not split.
     const QString unit = u" | 0200501 - FUNDO MUNICIPAL DE SAUDE | "_s;
-    const QString hospital = u"33.333.333/0001-33 | HOSPITAL A | 30/2016 | 201/2016-OR* | 10/05/2016 | 10.301.0010.2010.0001 | SAUDE PROPRIA"_s + unit;
-    const QString farmacia = u"44.444.444/0001-44 | FARMACIA B | 31/2016 | 202/2016-OR* | 10/06/2016 | 10.301.0010.2010.0001 | SAUDE PROPRIA"_s + unit;
-    const QString outroVinculo = u"44.444.444/0001-44 | FARMACIA B | 32/2016 | 203/2016-OR | 10/07/2016 | 10.301.0010.2010.0001 | SAUDE 2"_s
-                                 + unit + u"250.00 |  |  | "_s;
+    const QString hospital =
+        u"33.333.333/0001-33 | HOSPITAL A | 30/2016 | 201/2016-OR* | 10/05/2016 | 10.301.0010.2010.0001 | SAUDE PROPRIA"_s
+        + unit;
+    const QString farmacia =
+        u"44.444.444/0001-44 | FARMACIA B | 31/2016 | 202/2016-OR* | 10/06/2016 | 10.301.0010.2010.0001 | SAUDE PROPRIA"_s
+        + unit;
+    const QString outroVinculo =
+        u"44.444.444/0001-44 | FARMACIA B | 32/2016 | 203/2016-OR | 10/07/2016 | 10.301.0010.2010.0001 | SAUDE 2"_s
+        + unit + u"250.00 |  |  | "_s;
     const QStringList vinculo001 = {
         hospital + u"600.00 | 001 | 0001 | A1"_s,
         hospital + u"400.00 | 104 | 0002 | A2"_s,

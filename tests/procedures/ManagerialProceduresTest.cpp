@@ -95,14 +95,17 @@ TEST(ResourceApplicationProcedure, MonthByMonthRevenueAndPaymentsByArea)
     //   health 500.00 (D7's vínculo is not own resources).
     // March: own 500.00 + 1,500.00 = 2,000.00; fund 40 % 120.00; health payables 30.00
     //   (the 20.00 from the "SA" account is excluded). April is after the period.
-    const QString january = u"2016 | 1 | 1000.00 | 200.00 | 800.00 | 100.00 | 0.00 | 0.00 | 300.00 | 0.00 | 0.00 | 0.00"_s;
-    const QString february = u"2016 | 2 | 2000.50 | 0.00 | 10.00 | 0.00 | 400.00 | 60.00 | 0.00 | 0.00 | 500.00 | 0.00"_s;
+    const QString january =
+        u"2016 | 1 | 1000.00 | 200.00 | 800.00 | 100.00 | 0.00 | 0.00 | 300.00 | 0.00 | 0.00 | 0.00"_s;
+    const QString february =
+        u"2016 | 2 | 2000.50 | 0.00 | 10.00 | 0.00 | 400.00 | 60.00 | 0.00 | 0.00 | 500.00 | 0.00"_s;
     const QString march = u"2016 | 3 | 2000.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 120.00 | 0.00 | 30.00"_s;
     EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_GER_ANALISE_APLICACAO('2016-01-01', '2016-03-31')"_s),
               (QStringList{january, february, march}));
     // Every month from January is listed; entries before the first day do not count.
-    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_GER_ANALISE_APLICACAO('2016-02-01', '2016-02-29')"_s),
-              (QStringList{u"2016 | 1 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00"_s, february}));
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_GER_ANALISE_APLICACAO('2016-02-01', '2016-02-29')"_s),
+        (QStringList{u"2016 | 1 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00"_s, february}));
 }
 
 TEST(ManagerialProcedures, MissingDatesRaiseTheProgramsException)
@@ -110,9 +113,10 @@ TEST(ManagerialProcedures, MissingDatesRaiseTheProgramsException)
     ProcedureDatabase db;
     db.run(u"INSERT INTO CADCLI (CGC, MEXER) VALUES ('1', '2016')"_s);
     for (const QString& procedure : {u"SPX_MV_GER_ANALISE_APLICACAO"_s, u"SPX_MV_GER_ANALISE_ORGAO"_s,
-                                    u"SPX_MV_GER_ANALISE_FUNCAO"_s, u"SPX_MV_GER_ANALISE_PROGRAMA"_s}) {
+                                     u"SPX_MV_GER_ANALISE_FUNCAO"_s, u"SPX_MV_GER_ANALISE_PROGRAMA"_s}) {
         for (const QString& arguments : {u"(NULL, '2016-03-31')"_s, u"('2016-01-01', NULL)"_s}) {
-            const QString error = procedures_test::errorOf(db.connection(), u"SELECT * FROM "_s + procedure + arguments);
+            const QString error =
+                procedures_test::errorOf(db.connection(), u"SELECT * FROM "_s + procedure + arguments);
             EXPECT_TRUE(error.contains(u"ERRO"_s)) << error.toStdString();
             EXPECT_TRUE(error.contains(u"Faltam parâmetros!"_s)) << error.toStdString();
         }
@@ -189,7 +193,8 @@ const QString BudgetExecution = uR"(
 const QString Gestao = u"12000.00 | 3000.00 | 15000.00 | 7000.00 | 5000.00 | 4000.00 | 46.67 | 71.43 | 80.00"_s;
 const QString Atencao = u"20000.00 | -2000.00 | 18000.00 | 9000.00 | 4500.00 | 1500.00 | 50.00 | 50.00 | 33.33"_s;
 const QString Posto = u"5000.00 | -5000.00 | 0.00 | 300.00 | 300.00 | 0.00 | 0.00 | 100.00 | 0.00"_s;
-const QString SaudeParaTodos = u"25000.00 | -7000.00 | 18000.00 | 9300.00 | 4800.00 | 1500.00 | 51.67 | 51.61 | 31.25"_s;
+const QString SaudeParaTodos =
+    u"25000.00 | -7000.00 | 18000.00 | 9300.00 | 4800.00 | 1500.00 | 51.67 | 51.61 | 31.25"_s;
 const QString Saneamento = u"1000.00 | 0.00 | 1000.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00"_s;
 
 }  // namespace
@@ -207,8 +212,7 @@ TEST(BudgetExecutionProcedures, ByOrganFunctionAndProgram)
           u"02 | 002 | SECRETARIA DE SAUDE | 0003 | SANEAMENTO | "_s + Saneamento}},
         {"SPX_MV_GER_ANALISE_FUNCAO",
          {u"04 | ADMINISTRACAO | 2001 | MANUTENCAO DO GABINETE | "_s + Gestao,
-          u"10 | SAUDE | 1001 | CONSTRUCAO DE POSTO | "_s + Posto,
-          u"10 | SAUDE | 2002 | ATENCAO BASICA | "_s + Atencao,
+          u"10 | SAUDE | 1001 | CONSTRUCAO DE POSTO | "_s + Posto, u"10 | SAUDE | 2002 | ATENCAO BASICA | "_s + Atencao,
           u"10 | SAUDE | 2003 | ESGOTAMENTO | "_s + Saneamento}},
         {"SPX_MV_GER_ANALISE_PROGRAMA",
          {u"0001 | GESTAO | 2001 | MANUTENCAO DO GABINETE | "_s + Gestao,

@@ -75,18 +75,19 @@ public:
 
     QStringList programProcedures()
     {
-        return column(connection(), u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME "
-                                    u"STARTING WITH 'SPX_MV_' OR RDB$PROCEDURE_NAME IN ('MVE', 'MVS') ORDER BY 1"_s);
+        return column(connection(),
+                      u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME "
+                      u"STARTING WITH 'SPX_MV_' OR RDB$PROCEDURE_NAME IN ('MVE', 'MVS') ORDER BY 1"_s);
     }
     QStringList stampedProcedures()
     {
-        return column(connection(), u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$DESCRIPTION = "
-                                    u"'Última Atualização: 23.10.2012' ORDER BY 1"_s);
+        return column(connection(),
+                      u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$DESCRIPTION = "
+                      u"'Última Atualização: 23.10.2012' ORDER BY 1"_s);
     }
     QStringList erroMessages()
     {
-        return column(connection(),
-                      u"SELECT RDB$MESSAGE FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = 'ERRO'"_s);
+        return column(connection(), u"SELECT RDB$MESSAGE FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = 'ERRO'"_s);
     }
 
     RecordingPrompter prompter;
@@ -181,7 +182,8 @@ TEST(ProcedureInstaller, ScriptErrorShowsTwoMessagesKeepsWhatRanAndTheNextStartT
     year.install();
     const QStringList texts = year.prompter.texts();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts[0].startsWith(u"O seguinte erro ocorreu:unsuccessful metadata update"_s)) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].startsWith(u"O seguinte erro ocorreu:unsuccessful metadata update"_s))
+        << texts[0].toStdString();
     EXPECT_TRUE(texts[0].contains(u"SPX_MV_IN13_TC13"_s)) << texts[0].toStdString();
     EXPECT_TRUE(texts[0].contains(u"ICADREQ"_s)) << texts[0].toStdString();
     EXPECT_EQ(texts[1], OldServer);

@@ -57,8 +57,9 @@ ReportLayout smallLayout()
     rule.y = 9, rule.width = 200;
     layout.bands = {
         band(BandKind::PageHeader, u"cabecalho"_s, 10, {label(u"titulo"_s, 10, 2, 60, u"BALANCETE"_s), rule}),
-        band(BandKind::Detail, u"detalhe"_s, 4,
-             {field(u"conta"_s, 0, 30, u"CONTA"_s), field(u"saldo"_s, 150, 30, u"SALDO"_s, u"#,0.00"_s, HAlign::Right)}),
+        band(
+            BandKind::Detail, u"detalhe"_s, 4,
+            {field(u"conta"_s, 0, 30, u"CONTA"_s), field(u"saldo"_s, 150, 30, u"SALDO"_s, u"#,0.00"_s, HAlign::Right)}),
     };
     return layout;
 }
@@ -149,21 +150,16 @@ TEST_P(DesignerEdit, ChangesTheModelExactlyAndUndoRestoresIt)
 }
 
 const EditCase editCases[] = {
-    {"DragMovesByFiveMillimetres",
-     [](LayoutDesigner& d) { drag(d, u"titulo"_s, 5, 0); },
+    {"DragMovesByFiveMillimetres", [](LayoutDesigner& d) { drag(d, u"titulo"_s, 5, 0); },
      [](ReportLayout& l) { elementOf(l, 0, 0).x = 15; }},
-    {"DragMovesDownWithinTheBand",
-     [](LayoutDesigner& d) { drag(d, u"conta"_s, 0, 1); },
+    {"DragMovesDownWithinTheBand", [](LayoutDesigner& d) { drag(d, u"conta"_s, 0, 1); },
      [](ReportLayout& l) { elementOf(l, 1, 0).y = 1; }},
     // The origin stays in the band: titulo is 2 mm from the top of its band.
-    {"DragStopsAtTheTopOfTheBand",
-     [](LayoutDesigner& d) { drag(d, u"titulo"_s, 0, -10); },
+    {"DragStopsAtTheTopOfTheBand", [](LayoutDesigner& d) { drag(d, u"titulo"_s, 0, -10); },
      [](ReportLayout& l) { elementOf(l, 0, 0).y = 0; }},
-    {"HandleWidensByTenMillimetres",
-     [](LayoutDesigner& d) { dragHandle(d, u"conta"_s, 10, 0); },
+    {"HandleWidensByTenMillimetres", [](LayoutDesigner& d) { dragHandle(d, u"conta"_s, 10, 0); },
      [](ReportLayout& l) { elementOf(l, 1, 0).width = 40; }},
-    {"HandleMakesTheLabelTaller",
-     [](LayoutDesigner& d) { dragHandle(d, u"titulo"_s, 0, 2); },
+    {"HandleMakesTheLabelTaller", [](LayoutDesigner& d) { dragHandle(d, u"titulo"_s, 0, 2); },
      [](ReportLayout& l) { elementOf(l, 0, 0).height = 6; }},
     {"PanelChangesTheText",
      [](LayoutDesigner& d) {

@@ -47,35 +47,37 @@ protected:
 
 TEST_F(TableBlocks, HeadingsStandOverTheirColumns)
 {
-    EXPECT_EQ(describe(layout.bands[0]), (QStringList{
-        u"rectangle saldosTituloQuadro 10,0 80x8"_s,
-        // Two text lines: the group heading takes the first, its columns the second; the
-        // leaf "Conta" is centred in both (its blank second line keeps it on the first).
-        u"label saldosTitulo1 10,0 20x4 'Conta'"_s,
-        u"label saldosTitulo2 30,0 60x4 'Saldos'"_s,
-        u"line saldosTituloGrade3 30,4 60x0"_s,
-        u"label saldosTitulo4 30,4 30x4 'Anterior'"_s,
-        u"label saldosTitulo5 60,4 30x4 'Atual'"_s,
-        // The rule between two columns of one group starts under the group's heading.
-        u"line saldosTituloGrade6 30,0 0x8"_s,
-        u"line saldosTituloGrade7 60,4 0x4"_s,
-    }));
+    EXPECT_EQ(describe(layout.bands[0]),
+              (QStringList{
+                  u"rectangle saldosTituloQuadro 10,0 80x8"_s,
+                  // Two text lines: the group heading takes the first, its columns the second; the
+                  // leaf "Conta" is centred in both (its blank second line keeps it on the first).
+                  u"label saldosTitulo1 10,0 20x4 'Conta'"_s,
+                  u"label saldosTitulo2 30,0 60x4 'Saldos'"_s,
+                  u"line saldosTituloGrade3 30,4 60x0"_s,
+                  u"label saldosTitulo4 30,4 30x4 'Anterior'"_s,
+                  u"label saldosTitulo5 60,4 30x4 'Atual'"_s,
+                  // The rule between two columns of one group starts under the group's heading.
+                  u"line saldosTituloGrade6 30,0 0x8"_s,
+                  u"line saldosTituloGrade7 60,4 0x4"_s,
+              }));
     EXPECT_EQ(layout.bands[0].elements[2].align, HAlign::Center);
 }
 
 TEST_F(TableBlocks, RowStacksFieldsAndRulesReachTheBandBottom)
 {
     const Band& detail = layout.bands[1];
-    EXPECT_EQ(describe(detail), (QStringList{
-        u"field CONTA 11,0 18.5x4 =CONTA"_s,
-        u"field ANTERIOR 30.5,0 29x4 =ANTERIOR"_s,
-        u"field DEBITO 30.5,4 29x4 =DEBITO"_s,
-        u"field ATUAL 60.5,0 29x4 =ATUAL"_s,
-        u"line saldosLinhaGrade4 10,0 0x8"_s,
-        u"line saldosLinhaGrade5 30,0 0x8"_s,
-        u"line saldosLinhaGrade6 60,0 0x8"_s,
-        u"line saldosLinhaGrade7 90,0 0x8"_s,
-    }));
+    EXPECT_EQ(describe(detail),
+              (QStringList{
+                  u"field CONTA 11,0 18.5x4 =CONTA"_s,
+                  u"field ANTERIOR 30.5,0 29x4 =ANTERIOR"_s,
+                  u"field DEBITO 30.5,4 29x4 =DEBITO"_s,
+                  u"field ATUAL 60.5,0 29x4 =ATUAL"_s,
+                  u"line saldosLinhaGrade4 10,0 0x8"_s,
+                  u"line saldosLinhaGrade5 30,0 0x8"_s,
+                  u"line saldosLinhaGrade6 60,0 0x8"_s,
+                  u"line saldosLinhaGrade7 90,0 0x8"_s,
+              }));
     const Element& atual = detail.elements[3];
     EXPECT_EQ(atual.mask, u"#,0.00;-#,0.00"_s);
     EXPECT_EQ(atual.align, HAlign::Right);
@@ -87,20 +89,21 @@ TEST_F(TableBlocks, RowStacksFieldsAndRulesReachTheBandBottom)
 TEST_F(TableBlocks, TotalsSumEveryAmountAndCaptionsKeepRulesOffTheirLine)
 {
     const Band& footer = layout.bands[2];
-    EXPECT_EQ(describe(footer), (QStringList{
-        u"label totBancoRotulo 11,0.5 18.5x4 'Total'"_s,
-        u"field totBancoBANCO 11,4.5 48.5x4 =BANCO"_s,
-        u"total totBancoANTERIOR 30.5,0.5 29x4 =ANTERIOR over banco"_s,
-        u"total totBancoDEBITO 30.5,4.5 29x4 =DEBITO over banco"_s,
-        u"total totBancoATUAL 60.5,0.5 29x4 =ATUAL over banco"_s,
-        u"line totBancoTopo 10,0 80x0"_s,
-        u"line totBancoBase 10,9 80x0"_s,
-        u"line totBancoGrade7 10,0 0x9"_s,
-        u"line totBancoGrade8 90,0 0x9"_s,
-        // The bank's name crosses the rule after "Conta" on the second line.
-        u"line totBancoGrade9 30,0 0x4.5"_s,
-        u"line totBancoGrade10 60,0 0x9"_s,
-    }));
+    EXPECT_EQ(describe(footer),
+              (QStringList{
+                  u"label totBancoRotulo 11,0.5 18.5x4 'Total'"_s,
+                  u"field totBancoBANCO 11,4.5 48.5x4 =BANCO"_s,
+                  u"total totBancoANTERIOR 30.5,0.5 29x4 =ANTERIOR over banco"_s,
+                  u"total totBancoDEBITO 30.5,4.5 29x4 =DEBITO over banco"_s,
+                  u"total totBancoATUAL 60.5,0.5 29x4 =ATUAL over banco"_s,
+                  u"line totBancoTopo 10,0 80x0"_s,
+                  u"line totBancoBase 10,9 80x0"_s,
+                  u"line totBancoGrade7 10,0 0x9"_s,
+                  u"line totBancoGrade8 90,0 0x9"_s,
+                  // The bank's name crosses the rule after "Conta" on the second line.
+                  u"line totBancoGrade9 30,0 0x4.5"_s,
+                  u"line totBancoGrade10 60,0 0x9"_s,
+              }));
     for (const Element& e : footer.elements) {
         if (e.kind != ElementKind::Line) {
             EXPECT_TRUE(e.font.bold) << e.name.toStdString();
@@ -144,7 +147,8 @@ TEST(LayoutBlocks, CallerBlocksExpandBeforeTheBandsOwnElements)
         u"blocos.json"_s, stampBlock());
     ASSERT_EQ(layout.bands.size(), 1u);
     // Letter landscape, 6.35 mm margins: 279.4 - 12.7 = 266.7 mm printable.
-    EXPECT_EQ(describe(layout.bands[0]), (QStringList{u"label carimbo 0,3 266.7x12 'CÓPIA'"_s, u"line fecho 0,0 0x0"_s}));
+    EXPECT_EQ(describe(layout.bands[0]),
+              (QStringList{u"label carimbo 0,3 266.7x12 'CÓPIA'"_s, u"line fecho 0,0 0x0"_s}));
     EXPECT_EQ(layout.bands[0].elements[0].role, u"stamp"_s);
 }
 
@@ -179,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                         u"bloco 'carimbo' desconhecido (esperado: stamp, tableHeadings, tableRow, tableTotals)"_s},
         BrokenBlockCase{"block_without_name", u"[{\"band\": \"detail\", \"blocks\": [{\"y\": 2}]}]"_s, u"{}"_s,
                         u"/bands/0/blocks/0/block"_s, u"chave obrigatória ausente"_s},
-        BrokenBlockCase{"blocks_not_a_list", u"[{\"band\": \"detail\", \"blocks\": {\"block\": \"stamp\"}}]"_s,
-                        u"{}"_s, u"/bands/0/blocks"_s, u"esperada uma lista"_s},
+        BrokenBlockCase{"blocks_not_a_list", u"[{\"band\": \"detail\", \"blocks\": {\"block\": \"stamp\"}}]"_s, u"{}"_s,
+                        u"/bands/0/blocks"_s, u"esperada uma lista"_s},
         // A parameter no getter asks for is misspelt: it must not pass silently.
         BrokenBlockCase{"misspelt_parameter",
                         u"[{\"band\": \"detail\", \"blocks\": [{\"block\": \"tableRow\", \"table\": \"t\", "

@@ -95,9 +95,18 @@ inline core::Dataset table(const QString& name, std::vector<core::FieldDef> fiel
     return data;
 }
 
-inline core::FieldDef text(const QString& name) { return {name, core::FieldType::String, 60, 0, false}; }
-inline core::FieldDef money(const QString& name) { return {name, core::FieldType::Decimal, 0, 2, false}; }
+inline core::FieldDef text(const QString& name)
+{
+    return {name, core::FieldType::String, 60, 0, false};
+}
+inline core::FieldDef money(const QString& name)
+{
+    return {name, core::FieldType::Decimal, 0, 2, false};
+}
 
-inline core::Decimal cents(std::int64_t units) { return core::Decimal(units, 2); }
+inline core::Decimal cents(std::int64_t units)
+{
+    return core::Decimal(units, 2);
+}
 
 }  // namespace report::test

@@ -46,15 +46,16 @@ ReportLayout everyOption()
     Band hidden = band(BandKind::Title, u"titulo"_s, 8, {title, arms});
     hidden.visible = false;
 
-    layout.bands = {hidden,
-                    band(BandKind::PageHeader, u"cabecalho"_s, 20, {variable(u"pagina"_s, 150, 40, Variable::PageNOfM)}),
-                    band(BandKind::GroupHeader, u"cabOrgao"_s, 5, {rule, frame}, u"orgao"_s),
-                    band(BandKind::Detail, u"detalhe"_s, 12, {ficha}),
-                    band(BandKind::NoData, u"vazio"_s, 5, {}),
-                    band(BandKind::GroupFooter, u"rodOrgao"_s, 5, {count, total(u"t"_s, 0, 20, u"DOTAC"_s, u"orgao"_s)},
-                         u"orgao"_s),
-                    band(BandKind::Summary, u"resumo"_s, 30, {obs}),
-                    band(BandKind::PageFooter, u"rodape"_s, 3, {variable(u"data"_s, 0, 30, Variable::PrintDate)})};
+    layout.bands = {
+        hidden,
+        band(BandKind::PageHeader, u"cabecalho"_s, 20, {variable(u"pagina"_s, 150, 40, Variable::PageNOfM)}),
+        band(BandKind::GroupHeader, u"cabOrgao"_s, 5, {rule, frame}, u"orgao"_s),
+        band(BandKind::Detail, u"detalhe"_s, 12, {ficha}),
+        band(BandKind::NoData, u"vazio"_s, 5, {}),
+        band(BandKind::GroupFooter, u"rodOrgao"_s, 5, {count, total(u"t"_s, 0, 20, u"DOTAC"_s, u"orgao"_s)},
+             u"orgao"_s),
+        band(BandKind::Summary, u"resumo"_s, 30, {obs}),
+        band(BandKind::PageFooter, u"rodape"_s, 3, {variable(u"data"_s, 0, 30, Variable::PrintDate)})};
     return layout;
 }
 
@@ -121,7 +122,8 @@ TEST_P(BrokenLayoutTest, SaysWhereAndWhat)
         EXPECT_EQ(error.file(), path);
         EXPECT_EQ(error.where(), c.where);
         EXPECT_EQ(error.problem(), c.problem);
-        const QString expected = c.where.isEmpty() ? path + u": "_s + c.problem : path + u": "_s + c.where + u": "_s + c.problem;
+        const QString expected =
+            c.where.isEmpty() ? path + u": "_s + c.problem : path + u": "_s + c.where + u": "_s + c.problem;
         EXPECT_EQ(error.message(), expected);
     }
 }
@@ -130,18 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenLayoutTest,
     testing::Values(
         // The comma is missing at the end of line 3; the parser notices on the next key.
-        BrokenCase{"syntax_error", u"syntax-error.json"_s, u"linha 4, coluna 4"_s, u"JSON inválido (unterminated object)"_s},
+        BrokenCase{"syntax_error", u"syntax-error.json"_s, u"linha 4, coluna 4"_s,
+                   u"JSON inválido (unterminated object)"_s},
         BrokenCase{"newer_version", u"newer-version.json"_s, u"/formatVersion"_s,
                    u"versão 2 do formato é mais nova que a suportada (1)"_s},
         BrokenCase{"not_a_layout", u"not-a-layout.json"_s, u"/format"_s,
                    u"não é um layout de relatório (esperado \"veror-layout\")"_s},
-        BrokenCase{"unknown_band", u"unknown-band.json"_s, u"/bands/0/band"_s,
-                   u"valor 'header' desconhecido (esperado: title, pageHeader, groupHeader, detail, noData, groupFooter, summary, pageFooter)"_s},
+        BrokenCase{
+            "unknown_band", u"unknown-band.json"_s, u"/bands/0/band"_s,
+            u"valor 'header' desconhecido (esperado: title, pageHeader, groupHeader, detail, noData, groupFooter, summary, pageFooter)"_s},
         BrokenCase{"misspelt_key", u"misspelt-key.json"_s, u"/bands/0/elements/1/alignment"_s, u"chave desconhecida"_s},
         BrokenCase{"wrong_type", u"wrong-type.json"_s, u"/page/margins/left"_s, u"esperado um número"_s},
         BrokenCase{"element_without_kind", u"element-without-kind.json"_s, u"/bands/0/elements/0/element"_s,
                    u"chave obrigatória ausente"_s},
-        BrokenCase{"missing_file", u"nao-existe.RTM"_s, QString(), u"o arquivo não pode ser lido (No such file or directory)"_s}),
+        BrokenCase{"missing_file", u"nao-existe.RTM"_s, QString(),
+                   u"o arquivo não pode ser lido (No such file or directory)"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

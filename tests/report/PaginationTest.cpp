@@ -28,9 +28,18 @@ std::vector<double> every(double step, double below)
     return offsets;
 }
 
-FlowBlock keep(double height, int with) { return {height, {}, false, with}; }
-FlowBlock newPage(double height) { return {height, {}, true, 1}; }
-FlowBlock splittable(double height, std::vector<double> breaks) { return {height, std::move(breaks), false, 1}; }
+FlowBlock keep(double height, int with)
+{
+    return {height, {}, false, with};
+}
+FlowBlock newPage(double height)
+{
+    return {height, {}, true, 1};
+}
+FlowBlock splittable(double height, std::vector<double> breaks)
+{
+    return {height, std::move(breaks), false, 1};
+}
 
 struct PaginationCase {
     const char* name;
@@ -46,19 +55,29 @@ const PaginationCase paginationCases[] = {
     // A detail line is never split: the second block moves whole.
     {"line_never_split", 100, {{60}, {50}}, {{0, 0, 0, 0, 60}, {1, 1, 0, 0, 50}}},
     // 20 mm are left: the memo is cut after its second line, the rest goes on.
-    {"memo_cut_at_last_fitting_line", 100, {{80}, splittable(50, {10, 20, 30, 40})},
+    {"memo_cut_at_last_fitting_line",
+     100,
+     {{80}, splittable(50, {10, 20, 30, 40})},
      {{0, 0, 0, 0, 80}, {1, 0, 80, 0, 20}, {1, 1, 0, 20, 50}}},
     // 5 mm are left, less than the first line: nothing of the memo stays behind.
     {"memo_first_line_does_not_fit", 100, {{95}, splittable(50, {10, 20})}, {{0, 0, 0, 0, 95}, {1, 1, 0, 0, 50}}},
-    {"memo_over_three_pages", 100, {splittable(250, every(10, 250))},
+    {"memo_over_three_pages",
+     100,
+     {splittable(250, every(10, 250))},
      {{0, 0, 0, 0, 100}, {0, 1, 0, 100, 200}, {0, 2, 0, 200, 250}}},
     // 25 mm left, the group (header + two lines) needs 30: it starts on the next page.
-    {"keep_together_moves_group", 100, {{75}, keep(10, 3), {10}, {10}},
+    {"keep_together_moves_group",
+     100,
+     {{75}, keep(10, 3), {10}, {10}},
      {{0, 0, 0, 0, 75}, {1, 1, 0, 0, 10}, {2, 1, 10, 0, 10}, {3, 1, 20, 0, 10}}},
-    {"keep_together_fits_exactly", 100, {{70}, keep(10, 3), {10}, {10}},
+    {"keep_together_fits_exactly",
+     100,
+     {{70}, keep(10, 3), {10}, {10}},
      {{0, 0, 0, 0, 70}, {1, 0, 70, 0, 10}, {2, 0, 80, 0, 10}, {3, 0, 90, 0, 10}}},
     // A group taller than a page cannot be kept together: it flows from where it is.
-    {"keep_together_taller_than_page_flows", 100, {{50}, keep(40, 2), {70}},
+    {"keep_together_taller_than_page_flows",
+     100,
+     {{50}, keep(40, 2), {70}},
      {{0, 0, 0, 0, 50}, {1, 0, 50, 0, 40}, {2, 1, 0, 0, 70}}},
     {"new_page_before", 100, {{10}, newPage(10)}, {{0, 0, 0, 0, 10}, {1, 1, 0, 0, 10}}},
     // At the top of a page a new page would leave an empty one behind.

@@ -83,10 +83,10 @@ std::vector<Page> trialBalancePages(core::Dataset& data)
     engine.addPipeline(pipeline);
     engine.addPipeline(observation);
     const std::pair<QString, QString> captions[] = {
-        {u"P"_s, u"PREFEITURA MUNICIPAL DE EXEMPLO"_s}, {u"PMES"_s, u"Março/2016"_s},
-        {u"cidade"_s, u"MARUVA, 31 de março de 2016"_s},
-        {u"nome1"_s, u"FULANO DE TAL"_s},   {u"cargo1"_s, u"Prefeito Municipal"_s},
-        {u"nome2"_s, u"BELTRANO DA SILVA"_s}, {u"cargo2"_s, u"Contador CRC 1234"_s},
+        {u"P"_s, u"PREFEITURA MUNICIPAL DE EXEMPLO"_s},  {u"PMES"_s, u"Março/2016"_s},
+        {u"cidade"_s, u"MARUVA, 31 de março de 2016"_s}, {u"nome1"_s, u"FULANO DE TAL"_s},
+        {u"cargo1"_s, u"Prefeito Municipal"_s},          {u"nome2"_s, u"BELTRANO DA SILVA"_s},
+        {u"cargo2"_s, u"Contador CRC 1234"_s},
     };
     for (const auto& [name, caption] : captions)
         engine.onBeforePrint(name, [caption](ElementPrint& e) { e.text = caption; });
@@ -105,12 +105,11 @@ TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
     const QStringList text = pdfPages(pdf);
     ASSERT_EQ(text.size(), 2);
     const QStringList first = text[0].split(u'\n');
-    EXPECT_EQ(first.mid(0, 5), (QStringList{
-        u"RAZÃO DE TESTE Página 1 de 2"_s,
-        u"PREFEITURA MUNICIPAL DE EXEMPLO Março/2016"_s,
-        u"Contas Saldos Anteriores Movimento Saldos Atuais"_s,
-        u"Código Nome da Conta Devedores Credores Débito Crédito Devedores Credores"_s,
-        u"1.1.1.01 Conta 1.1 10,01 1,50 11,51"_s}));
+    EXPECT_EQ(first.mid(0, 5),
+              (QStringList{u"RAZÃO DE TESTE Página 1 de 2"_s, u"PREFEITURA MUNICIPAL DE EXEMPLO Março/2016"_s,
+                           u"Contas Saldos Anteriores Movimento Saldos Atuais"_s,
+                           u"Código Nome da Conta Devedores Credores Débito Crédito Devedores Credores"_s,
+                           u"1.1.1.01 Conta 1.1 10,01 1,50 11,51"_s}));
     // Class 1: 25 accounts of 10,00 + i cents before, 1,50 × i in the month.
     EXPECT_TRUE(first.contains(u"TOTAL DO SISTEMA 253,25 0,00 487,50 0,00 740,75 0,00"_s)) << text[0].toStdString();
     EXPECT_TRUE(first.contains(u"TOTAL DO SISTEMA 503,25 0,00 487,50 0,00 990,75 0,00"_s));
@@ -118,12 +117,11 @@ TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
     const QStringList second = text[1].split(u'\n');
     EXPECT_EQ(second[0], u"RAZÃO DE TESTE Página 2 de 2"_s) << text[1].toStdString();
     EXPECT_TRUE(second.contains(u"TOTAL DO SISTEMA 753,25 0,00 487,50 0,00 1.240,75 0,00"_s));
-    EXPECT_EQ(second.mid(second.size() - 5), (QStringList{
-        u"MARUVA, 31 de março de 2016"_s,
-        u"__________________________________ __________________________________"_s,
-        u"BELTRANO DA SILVA FULANO DE TAL"_s,
-        u"Contador CRC 1234 Prefeito Municipal"_s,
-        u"Saldos conferidos com o razão analítico."_s}));
+    EXPECT_EQ(second.mid(second.size() - 5),
+              (QStringList{u"MARUVA, 31 de março de 2016"_s,
+                           u"__________________________________ __________________________________"_s,
+                           u"BELTRANO DA SILVA FULANO DE TAL"_s, u"Contador CRC 1234 Prefeito Municipal"_s,
+                           u"Saldos conferidos com o razão analítico."_s}));
 
     // Every font is embedded, so the court sees what was printed.
     const QStringList fonts = run(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);

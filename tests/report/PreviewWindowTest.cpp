@@ -19,8 +19,9 @@ namespace {
 std::vector<Page> threePages()
 {
     ReportLayout layout;
-    layout.bands = {band(BandKind::PageHeader, u"cabecalho"_s, 10,
-                         {label(u"titulo"_s, 0, 0, 100, u"PRÉVIA"_s), variable(u"pagina"_s, 100, 90, Variable::PageNOfM)})};
+    layout.bands = {
+        band(BandKind::PageHeader, u"cabecalho"_s, 10,
+             {label(u"titulo"_s, 0, 0, 100, u"PRÉVIA"_s), variable(u"pagina"_s, 100, 90, Variable::PageNOfM)})};
     std::vector<Page> pages = ReportEngine(layout).run();
     pages.push_back(pages.front());
     pages.push_back(pages.front());

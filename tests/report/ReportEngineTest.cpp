@@ -38,16 +38,15 @@ ReportLayout ledgerLayout()
              {label(u"titulo"_s, 0, 0, 100, u"RELATÓRIO DE TESTE"_s),
               variable(u"pagina"_s, 150, 45, Variable::PageNOfM)}),
         band(BandKind::GroupHeader, u"cabecalhoClasse"_s, 5,
-             {label(u"rotuloClasse"_s, 0, 0, 20, u"Classe"_s), field(u"classe"_s, 20, 20, u"CLASSE"_s)},
-             u"classe"_s),
+             {label(u"rotuloClasse"_s, 0, 0, 20, u"Classe"_s), field(u"classe"_s, 20, 20, u"CLASSE"_s)}, u"classe"_s),
         band(BandKind::Detail, u"detalhe"_s, 5, {field(u"conta"_s, 0, 40, u"CONTA"_s), value}),
         band(BandKind::GroupFooter, u"rodapeClasse"_s, 5,
              {label(u"rotuloTotal"_s, 0, 0, 50, u"TOTAL DO SISTEMA"_s),
               total(u"totalClasse"_s, 60, 30, u"VALOR"_s, u"classe"_s)},
              u"classe"_s),
-        band(BandKind::Summary, u"resumo"_s, 10,
-             {label(u"rotuloGeral"_s, 0, 0, 50, u"TOTAL GERAL"_s), total(u"totalGeral"_s, 60, 30, u"VALOR"_s, {}),
-              obs}),
+        band(
+            BandKind::Summary, u"resumo"_s, 10,
+            {label(u"rotuloGeral"_s, 0, 0, 50, u"TOTAL GERAL"_s), total(u"totalGeral"_s, 60, 30, u"VALOR"_s, {}), obs}),
     };
     return layout;
 }
@@ -87,25 +86,22 @@ core::Dataset manyAccounts(int count, const QString& classe = u"1"_s)
 
 TEST(ReportEngine, GroupTotalsRestartPerGroupAndBlankZeroLines)
 {
-    LedgerRun run(ledgerLayout(), accounts({{u"1"_s, u"1.1"_s, cents(10010)},
-                                      {u"1"_s, u"1.2"_s, cents(0)},
-                                      {u"2"_s, u"2.1"_s, cents(-5000)}}));
+    LedgerRun run(
+        ledgerLayout(),
+        accounts({{u"1"_s, u"1.1"_s, cents(10010)}, {u"1"_s, u"1.2"_s, cents(0)}, {u"2"_s, u"2.1"_s, cents(-5000)}}));
     const auto pages = run.pages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_THAT(textLines(pages[0]), ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s,
-                                                 u"Classe | 1"_s,
-                                                 u"1.1 | 100,10"_s,
-                                                 u"1.2"_s,  // zero left blank
-                                                 u"TOTAL DO SISTEMA | 100,10"_s,
-                                                 u"Classe | 2"_s,
-                                                 u"2.1 | -50,00"_s,
-                                                 u"TOTAL DO SISTEMA | -50,00"_s,
-                                                 u"TOTAL GERAL | 50,10"_s));
+    EXPECT_THAT(textLines(pages[0]),
+                ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s, u"Classe | 1"_s, u"1.1 | 100,10"_s,
+                            u"1.2"_s,  // zero left blank
+                            u"TOTAL DO SISTEMA | 100,10"_s, u"Classe | 2"_s, u"2.1 | -50,00"_s,
+                            u"TOTAL DO SISTEMA | -50,00"_s, u"TOTAL GERAL | 50,10"_s));
 }
 
 TEST(ReportEngine, TotalAddsTheRoundedAmountsItPrints)
 {
-    core::Dataset data(u"contas"_s, {text(u"CLASSE"_s), text(u"CONTA"_s), {u"VALOR"_s, core::FieldType::Decimal, 0, 4}});
+    core::Dataset data(u"contas"_s,
+                       {text(u"CLASSE"_s), text(u"CONTA"_s), {u"VALOR"_s, core::FieldType::Decimal, 0, 4}});
     for (const char16_t* account : {u"1.1", u"1.2", u"1.3"}) {
         data.appendRow();
         data.setValue(0, u"1"_s);
@@ -115,17 +111,18 @@ TEST(ReportEngine, TotalAddsTheRoundedAmountsItPrints)
     LedgerRun run(ledgerLayout(), std::move(data));
     const QStringList lines = textLines(run.pages()[0]);
     // Three lines of 0,33 add up to 0,99 on paper, not to 1,00 (0,9999 rounded).
-    EXPECT_EQ(lines.mid(2, 4), (QStringList{u"1.1 | 0,33"_s, u"1.2 | 0,33"_s, u"1.3 | 0,33"_s,
-                                            u"TOTAL DO SISTEMA | 0,99"_s}));
+    EXPECT_EQ(lines.mid(2, 4),
+              (QStringList{u"1.1 | 0,33"_s, u"1.2 | 0,33"_s, u"1.3 | 0,33"_s, u"TOTAL DO SISTEMA | 0,99"_s}));
 }
 
 TEST(ReportEngine, TotalLineHookLeavesLinesOut)
 {
-    LedgerRun run(ledgerLayout(), accounts({{u"1"_s, u"1"_s, cents(300)},
-                                      {u"1"_s, u"1.1"_s, cents(100)},
-                                      {u"1"_s, u"1.2"_s, cents(200)}}));
+    LedgerRun run(
+        ledgerLayout(),
+        accounts({{u"1"_s, u"1"_s, cents(300)}, {u"1"_s, u"1.1"_s, cents(100)}, {u"1"_s, u"1.2"_s, cents(200)}}));
     // Like a class total that adds only the class's own line, not its sub-accounts.
-    run.engine.onTotalLine(u"totalClasse"_s, [](const Row& row) { return !row.value(u"CONTA").toString().contains(u'.'); });
+    run.engine.onTotalLine(u"totalClasse"_s,
+                           [](const Row& row) { return !row.value(u"CONTA").toString().contains(u'.'); });
     const QStringList lines = textLines(run.pages()[0]);
     EXPECT_TRUE(lines.contains(u"TOTAL DO SISTEMA | 3,00"_s)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 6,00"_s)) << lines.join(u'\n').toStdString();
@@ -216,32 +213,29 @@ INSTANTIATE_TEST_SUITE_P(Table, KeepTogetherTest,
 TEST(ReportEngine, EmptyPipelinePrintsHeaderNoDataAndZeroTotals)
 {
     ReportLayout layout = ledgerLayout();
-    layout.bands.push_back(band(BandKind::NoData, u"semDados"_s, 5,
-                                {label(u"aviso"_s, 0, 0, 100, u"Não há dados para o período"_s)}));
+    layout.bands.push_back(
+        band(BandKind::NoData, u"semDados"_s, 5, {label(u"aviso"_s, 0, 0, 100, u"Não há dados para o período"_s)}));
     LedgerRun run(std::move(layout), accounts({}));
     const auto pages = run.pages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_THAT(textLines(pages[0]), ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s,
-                                                 u"Não há dados para o período"_s,
-                                                 u"TOTAL GERAL | 0,00"_s));
+    EXPECT_THAT(textLines(pages[0]),
+                ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s, u"Não há dados para o período"_s,
+                            u"TOTAL GERAL | 0,00"_s));
 }
 
 TEST(ReportEngine, HooksSetTextValueAndVisibility)
 {
     LedgerRun run(ledgerLayout(), accounts({{u"1"_s, u"1.1"_s, cents(100)}, {u"2"_s, u"2.1"_s, cents(200)}}));
     // Like the commitment column: a text composed from other fields of the row.
-    run.engine.onBeforePrint(u"conta"_s, [](ElementPrint& e) { e.text = u"Conta "_s + e.row.value(u"CONTA").toString(); });
+    run.engine.onBeforePrint(u"conta"_s,
+                             [](ElementPrint& e) { e.text = u"Conta "_s + e.row.value(u"CONTA").toString(); });
     run.engine.onBeforePrint(u"totalGeral"_s, [](ElementPrint& e) { e.value = core::Decimal(12345, 2); });
     run.engine.onBeforeBand(u"rodapeClasse"_s,
                             [](BandPrint& b) { b.visible = b.row.value(u"CLASSE").toString() != u"1"_s; });
     run.engine.onBeforePrint(u"titulo"_s, [](ElementPrint& e) { e.visible = false; });
-    EXPECT_THAT(textLines(run.pages()[0]), ElementsAre(u"Página 1 de 1"_s,
-                                                       u"Classe | 1"_s,
-                                                       u"Conta 1.1 | 1,00"_s,
-                                                       u"Classe | 2"_s,
-                                                       u"Conta 2.1 | 2,00"_s,
-                                                       u"TOTAL DO SISTEMA | 2,00"_s,
-                                                       u"TOTAL GERAL | 123,45"_s));
+    EXPECT_THAT(textLines(run.pages()[0]),
+                ElementsAre(u"Página 1 de 1"_s, u"Classe | 1"_s, u"Conta 1.1 | 1,00"_s, u"Classe | 2"_s,
+                            u"Conta 2.1 | 2,00"_s, u"TOTAL DO SISTEMA | 2,00"_s, u"TOTAL GERAL | 123,45"_s));
 }
 
 TEST(ReportEngine, ObservationPrintsInTheSummary)
@@ -257,8 +251,10 @@ struct BindingCase {
     QString message;
 };
 
-void same(ReportLayout&) {}
-void none(ReportEngine&) {}
+void same(ReportLayout&)
+{}
+void none(ReportEngine&)
+{}
 
 class BindingTest : public testing::TestWithParam<BindingCase> {};
 
@@ -290,19 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BindingCase{"unknown_field", [](ReportLayout& l) { elementNamed(l, u"valor"_s).field = u"VALORX"_s; }, none,
                     u"Elemento 'valor': o campo 'VALORX' não existe em 'contas'"_s},
-        BindingCase{"unknown_pipeline",
-                    [](ReportLayout& l) { elementNamed(l, u"obs"_s).pipeline = u"Pipeline_x"_s; }, none,
-                    u"Elemento 'obs': a pipeline 'Pipeline_x' não foi fornecida"_s},
-        BindingCase{"unknown_total_group",
-                    [](ReportLayout& l) { elementNamed(l, u"totalClasse"_s).over = u"orgao"_s; }, none,
-                    u"Elemento 'totalClasse': o grupo 'orgao' não existe"_s},
+        BindingCase{"unknown_pipeline", [](ReportLayout& l) { elementNamed(l, u"obs"_s).pipeline = u"Pipeline_x"_s; },
+                    none, u"Elemento 'obs': a pipeline 'Pipeline_x' não foi fornecida"_s},
+        BindingCase{"unknown_total_group", [](ReportLayout& l) { elementNamed(l, u"totalClasse"_s).over = u"orgao"_s; },
+                    none, u"Elemento 'totalClasse': o grupo 'orgao' não existe"_s},
         BindingCase{"unknown_group_field", [](ReportLayout& l) { l.groups[0].field = u"ORDEM"_s; }, none,
                     u"Grupo 'classe': o campo 'ORDEM' não existe em 'contas'"_s},
-        BindingCase{"hook_on_missing_element",
-                    same, [](ReportEngine& e) { e.onBeforePrint(u"nome1"_s, [](ElementPrint&) {}); },
+        BindingCase{"hook_on_missing_element", same,
+                    [](ReportEngine& e) { e.onBeforePrint(u"nome1"_s, [](ElementPrint&) {}); },
                     u"Evento para o elemento 'nome1': não existe no layout"_s},
-        BindingCase{"filter_on_a_label",
-                    same, [](ReportEngine& e) { e.onTotalLine(u"titulo"_s, [](const Row&) { return true; }); },
+        BindingCase{"filter_on_a_label", same,
+                    [](ReportEngine& e) { e.onTotalLine(u"titulo"_s, [](const Row&) { return true; }); },
                     u"Evento para o total 'titulo': não existe no layout"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 

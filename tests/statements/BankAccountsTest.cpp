@@ -105,24 +105,34 @@ TEST_F(BankAccounts, ZeroBalancesAndOrderings)
     };
     const Case cases[] = {
         // Group, then accounting code: 311101, 311102, 311103 | 311201 | 312101, 312102.
-        {"zero balances, by accounting code", u"Sim"_s, 0,
+        {"zero balances, by accounting code",
+         u"Sim"_s,
+         0,
          {u"2222-2=759.75"_s, u"1111-1=0.00"_s, u"0333-3=0.30"_s, u"7777-7=0.00"_s, u"0500-0=0.00"_s,
           u"0600-0=-40.00"_s}},
         // Group, then account number as text: "0333-3" < "1111-1" < "2222-2".
-        {"zero balances, by account number", u"Sim"_s, 1,
+        {"zero balances, by account number",
+         u"Sim"_s,
+         1,
          {u"0333-3=0.30"_s, u"1111-1=0.00"_s, u"2222-2=759.75"_s, u"7777-7=0.00"_s, u"0500-0=0.00"_s,
           u"0600-0=-40.00"_s}},
         // Group, bank, account number: 001 before 104 before 999 (a bank missing from BANCOS).
-        {"zero balances, by bank and account number", u"Sim"_s, 2,
+        {"zero balances, by bank and account number",
+         u"Sim"_s,
+         2,
          {u"0333-3=0.30"_s, u"2222-2=759.75"_s, u"1111-1=0.00"_s, u"7777-7=0.00"_s, u"0600-0=-40.00"_s,
           u"0500-0=0.00"_s}},
         // "Não" leaves out the zero balances, whether moved (1111-1), moved only later
         // (0500-0) or never moved (7777-7); group 3112 has no account left.
         {"without zero balances", u"Não"_s, 0, {u"2222-2=759.75"_s, u"0333-3=0.30"_s, u"0600-0=-40.00"_s}},
-        {"without zero balances, by account number", u"Não"_s, 1,
+        {"without zero balances, by account number",
+         u"Não"_s,
+         1,
          {u"0333-3=0.30"_s, u"2222-2=759.75"_s, u"0600-0=-40.00"_s}},
         // Any answer but "Não" prints them.
-        {"no answer", QString(), 0,
+        {"no answer",
+         QString(),
+         0,
          {u"2222-2=759.75"_s, u"1111-1=0.00"_s, u"0333-3=0.30"_s, u"7777-7=0.00"_s, u"0500-0=0.00"_s,
           u"0600-0=-40.00"_s}},
     };
@@ -146,8 +156,8 @@ TEST_F(BankAccounts, ComputedColumns)
     EXPECT_EQ(text(0, u"NOME"), u"FPM - BANCO DO BRASIL"_s);
     EXPECT_EQ(text(0, u"BANCO"), u"001"_s);
     EXPECT_EQ(text(3, u"GRUPO"), u"311200"_s);
-    EXPECT_EQ(text(3, u"NOMEGRUPO"), QString());  // no chart row for 311200
-    EXPECT_EQ(text(4, u"NOME"), u"SAUDE - "_s);         // bank 999 is not in BANCOS
+    EXPECT_EQ(text(3, u"NOMEGRUPO"), QString());           // no chart row for 311200
+    EXPECT_EQ(text(4, u"NOME"), u"SAUDE - "_s);            // bank 999 is not in BANCOS
     EXPECT_EQ(text(5, u"NOME"), u" - CAIXA ECONOMICA"_s);  // no resource
 }
 

@@ -31,12 +31,13 @@ INSERT INTO DESDIS (FICHA, EXTRA, CATEC, CFPRO, FUNCAO, SUBFUNCAO, PROGRAMA, PRO
 QString commitment(int pkemp, const char* pkempa, int ficha, const char* date, const char* vadem, const char* tpem,
                    const char* reserva = "NULL")
 {
-    return u"INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, CODIF, DATAE, VADEM, TPEM, RESERVA, VINGRUPO) VALUES (%1, %2, %3, "
+    return u"INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, CODIF, DATAE, VADEM, TPEM, RESERVA, VINGRUPO) VALUES (%1, %2, "
+           u"%3, "
            u"1, '%4', %5, '%6', %7, '1');\n"_s.arg(pkemp)
-        .arg(QString::fromLatin1(pkempa))
-        .arg(ficha)
-        .arg(QString::fromLatin1(date), QString::fromLatin1(vadem), QString::fromLatin1(tpem),
-             QString::fromLatin1(reserva));
+               .arg(QString::fromLatin1(pkempa))
+               .arg(ficha)
+               .arg(QString::fromLatin1(date), QString::fromLatin1(vadem), QString::fromLatin1(tpem),
+                    QString::fromLatin1(reserva));
 }
 
 // The year's movement, with the figures of March worked out below.
@@ -68,8 +69,7 @@ QString commitment(int pkemp, const char* pkempa, int ficha, const char* date, c
 // Allocation 3 (2.000,00): commitment 30 (Mar 1.500,00), 31 (Jan 100,00) and its annulment
 //   32 (Jan -30,00), reserve 3 (Mar 700,00): committed and reserved beyond the appropriation
 //   → balance 2.000 - (-30) - (700 + 1.600) = -270; to pay 1.600 + (-30) = 1.570
-const QString Movement =
-    uR"(
+const QString Movement = uR"(
 INSERT INTO DESALD (LANCAMENTO, FICHA, VALOR, DTLAN) VALUES (1, 1, 1000.00, '2016-02-10');
 INSERT INTO DESALD (LANCAMENTO, FICHA, VALOR, DTLAN) VALUES (2, 1, -300.00, '2016-02-20');
 INSERT INTO DESALD (LANCAMENTO, FICHA, VALOR, DTLAN) VALUES (3, 1, 500.00, '2016-03-05');
@@ -91,10 +91,10 @@ INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 11, 0, 1000.00);
 INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (2, 10, 0, 700.00);
 INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (3, 10, 0, 99.00);
 INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (4, 20, 0, 150.00);
-)"_s
-    + commitment(10, "NULL", 1, "2016-03-10", "2000.00", "OR") + commitment(11, "NULL", 1, "2016-02-05", "1500.00", "OR")
-    + commitment(12, "10", 1, "2016-03-15", "-100.00", "OR") + commitment(13, "NULL", 1, "2016-03-01", "800.00", "RD")
-    + commitment(14, "13", 1, "2016-03-20", "-50.00", "OR") + commitment(15, "13", 1, "2016-03-25", "300.00", "OR")
+)"_s + commitment(10, "NULL", 1, "2016-03-10", "2000.00", "OR")
+    + commitment(11, "NULL", 1, "2016-02-05", "1500.00", "OR") + commitment(12, "10", 1, "2016-03-15", "-100.00", "OR")
+    + commitment(13, "NULL", 1, "2016-03-01", "800.00", "RD") + commitment(14, "13", 1, "2016-03-20", "-50.00", "OR")
+    + commitment(15, "13", 1, "2016-03-25", "300.00", "OR")
     + commitment(17, "NULL", 1, "2016-03-18", "600.00", "OR", "1")
     + commitment(20, "NULL", 2, "2016-01-20", "400.00", "OR") + commitment(16, "NULL", 2, "2016-03-12", "-70.00", "OR")
     + commitment(30, "NULL", 3, "2016-03-01", "1500.00", "OR") + commitment(31, "NULL", 3, "2016-01-20", "100.00", "OR")
@@ -102,11 +102,10 @@ INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (4, 20, 0, 150.00);
 
 // The printed money columns of a row, in the order of the three detail lines; a measure
 // without a row for the allocation shows "-".
-const QString Columns[] = {u"dotac"_s,      u"Suplementacao"_s, u"SuplementacaoAcu"_s, u"DotacaoAtu"_s,
-                           u"EmpMes"_s,     u"EmpAcu"_s,        u"SaldoDisponivel"_s,  u"RESMES"_s,
-                           u"RESACU"_s,     u"RestosPagar"_s,   u"LIQMES"_s,           u"LIQACU"_s,
-                           u"ANUMES"_s,     u"ANUACU"_s,        u"apagarliq"_s,        u"PAGOMES"_s,
-                           u"PAGOACU"_s,    u"apagarNliq"_s};
+const QString Columns[] = {u"dotac"_s,   u"Suplementacao"_s,   u"SuplementacaoAcu"_s, u"DotacaoAtu"_s, u"EmpMes"_s,
+                           u"EmpAcu"_s,  u"SaldoDisponivel"_s, u"RESMES"_s,           u"RESACU"_s,     u"RestosPagar"_s,
+                           u"LIQMES"_s,  u"LIQACU"_s,          u"ANUMES"_s,           u"ANUACU"_s,     u"apagarliq"_s,
+                           u"PAGOMES"_s, u"PAGOACU"_s,         u"apagarNliq"_s};
 
 QString amount(const core::Dataset& table, int row, const QString& field)
 {
@@ -167,9 +166,9 @@ TEST_F(BudgetExecution, MarchFiguresWithReservesAndAnnulments)
                            u"250.00"_s, u"-"_s, u"150.00"_s, u"-70.00"_s}));
     // Committed and reserved beyond the appropriation: a negative balance.
     EXPECT_EQ(columns(table, 2),
-              (QStringList{u"2000.00"_s, u"0.00"_s, u"0.00"_s, u"2000.00"_s, u"1500.00"_s, u"1600.00"_s,
-                           u"-270.00"_s, u"700.00"_s, u"700.00"_s, u"1570.00"_s, u"-"_s, u"-"_s, u"-"_s,
-                           u"-30.00"_s, u"0.00"_s, u"-"_s, u"-"_s, u"1570.00"_s}));
+              (QStringList{u"2000.00"_s, u"0.00"_s, u"0.00"_s, u"2000.00"_s, u"1500.00"_s, u"1600.00"_s, u"-270.00"_s,
+                           u"700.00"_s, u"700.00"_s, u"1570.00"_s, u"-"_s, u"-"_s, u"-"_s, u"-30.00"_s, u"0.00"_s,
+                           u"-"_s, u"-"_s, u"1570.00"_s}));
     // The reserve parts of allocation 1.
     EXPECT_EQ(amount(table, 0, u"RESERVALIQMES"_s), u"400.00"_s);
     EXPECT_EQ(amount(table, 0, u"RESERVALIQANO"_s), u"600.00"_s);
@@ -185,9 +184,12 @@ TEST_F(BudgetExecution, JanuaryMonthAndYearFiguresAreEqual)
     ASSERT_EQ(table.totalRowCount(), 3);
     const std::pair<QString, QString> pairs[] = {
         {u"Suplementacao"_s, u"SuplementacaoAcu"_s},
-        {u"EmpMes"_s, u"EmpAcu"_s},                 {u"LIQMES"_s, u"LIQACU"_s},
-        {u"PAGOMES"_s, u"PAGOACU"_s},               {u"ANUMES"_s, u"ANUACU"_s},
-        {u"RESERVAEMPMES"_s, u"RESERVAEMPANO"_s},   {u"RESERVALIQMES"_s, u"RESERVALIQANO"_s},
+        {u"EmpMes"_s, u"EmpAcu"_s},
+        {u"LIQMES"_s, u"LIQACU"_s},
+        {u"PAGOMES"_s, u"PAGOACU"_s},
+        {u"ANUMES"_s, u"ANUACU"_s},
+        {u"RESERVAEMPMES"_s, u"RESERVAEMPANO"_s},
+        {u"RESERVALIQMES"_s, u"RESERVALIQANO"_s},
         {u"RESMES"_s, u"RESACU"_s},
     };
     for (int row = 0; row < 3; ++row) {
@@ -201,9 +203,9 @@ TEST_F(BudgetExecution, JanuaryMonthAndYearFiguresAreEqual)
     EXPECT_EQ(amount(table, 0, u"SaldoDisponivel"_s), u"9800.00"_s);
     // Allocation 2: +250 in January, committed 400, liquidated 400, paid 150.
     EXPECT_EQ(columns(table, 1),
-              (QStringList{u"5000.00"_s, u"250.00"_s, u"250.00"_s, u"5250.00"_s, u"400.00"_s, u"400.00"_s,
-                           u"4850.00"_s, u"0.00"_s, u"0.00"_s, u"250.00"_s, u"400.00"_s, u"400.00"_s, u"-"_s,
-                           u"-"_s, u"250.00"_s, u"150.00"_s, u"150.00"_s, u"0.00"_s}));
+              (QStringList{u"5000.00"_s, u"250.00"_s, u"250.00"_s, u"5250.00"_s, u"400.00"_s, u"400.00"_s, u"4850.00"_s,
+                           u"0.00"_s, u"0.00"_s, u"250.00"_s, u"400.00"_s, u"400.00"_s, u"-"_s, u"-"_s, u"250.00"_s,
+                           u"150.00"_s, u"150.00"_s, u"0.00"_s}));
     // Allocation 3: 100 committed and 30 annulled; 2.000 + 30 - 100 = 1.930; to pay 70.
     EXPECT_EQ(amount(table, 2, u"ANUMES"_s), u"-30.00"_s);
     EXPECT_EQ(amount(table, 2, u"SaldoDisponivel"_s), u"1930.00"_s);
@@ -279,8 +281,10 @@ TEST_F(BudgetExecution, VinculoRestrictsAllocationsAndJoinsAlterations)
         return veror::BudgetExecutionMeasures::measures(vinculo).front().sql.text;
     };
     EXPECT_FALSE(alteration({}).contains(u"DESDIS"_s));
-    EXPECT_TRUE(alteration(run.vinculo).contains(
-        u"from desald INNER JOIN DESDIS ON DESDIS.FICHA=DESALD.FICHA  AND DESDIS.VINGRUPO LIKE CAST(:FILTRO_VINGRUPO AS VARCHAR(40))"_s));
+    EXPECT_TRUE(
+        alteration(run.vinculo)
+            .contains(
+                u"from desald INNER JOIN DESDIS ON DESDIS.FICHA=DESALD.FICHA  AND DESDIS.VINGRUPO LIKE CAST(:FILTRO_VINGRUPO AS VARCHAR(40))"_s));
 }
 
 TEST(BudgetExecutionAnnulments, ParentlessAnnulmentCountsWhileNoReserveCommitmentExists)

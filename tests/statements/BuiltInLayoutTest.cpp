@@ -29,12 +29,11 @@ TEST_P(BuiltInLayoutTest, EveryAmountColumnHoldsNineDigits)
     EXPECT_GT(amounts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statements, BuiltInLayoutTest,
-    testing::Values(BuiltInLayout{"anexo01", u":/layouts/anexo01.json"_s},
-                    BuiltInLayout{"anexo01_2013", u":/layouts/anexo01_2013.json"_s},
-                    BuiltInLayout{"anexo02", u":/layouts/anexo02.json"_s},
-                    BuiltInLayout{"anexo05", u":/layouts/anexo05.json"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Statements, BuiltInLayoutTest,
+                         testing::Values(BuiltInLayout{"anexo01", u":/layouts/anexo01.json"_s},
+                                         BuiltInLayout{"anexo01_2013", u":/layouts/anexo01_2013.json"_s},
+                                         BuiltInLayout{"anexo02", u":/layouts/anexo02.json"_s},
+                                         BuiltInLayout{"anexo05", u":/layouts/anexo05.json"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,8 +37,8 @@ QString entry(int sequencia, const char* balco, const char* datae, const char* d
 {
     return u"INSERT INTO CONDIA (SEQUENCIA, BALCO, DATAE, DEBIT, CREDI, IE, EMPRESA) VALUES (%1, '%2', '%3', %4, %5, "
            u"%6, 1);\n"_s.arg(sequencia)
-        .arg(QString::fromLatin1(balco), QString::fromLatin1(datae), QString::fromLatin1(debit),
-             QString::fromLatin1(credit), QString::fromLatin1(ie));
+               .arg(QString::fromLatin1(balco), QString::fromLatin1(datae), QString::fromLatin1(debit),
+                    QString::fromLatin1(credit), QString::fromLatin1(ie));
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ namespace {
 
 // Amounts from a cent to the hundreds of billions, positive and negative.
 const std::vector<core::Decimal> Amounts = {
-    core::Decimal(1, 2),                   // 0,01
-    core::Decimal(999999, 2),              // 9.999,99
-    core::Decimal(98868028291, 2),         // 988.680.282,91
-    core::Decimal(-2345281224, 2),         // -23.452.812,24
-    core::Decimal(-99999999999, 2),        // -999.999.999,99
-    core::Decimal(99999999999999, 2),      // 999.999.999.999,99
-    core::Decimal(-99999999999999, 2),     // -999.999.999.999,99
+    core::Decimal(1, 2),                // 0,01
+    core::Decimal(999999, 2),           // 9.999,99
+    core::Decimal(98868028291, 2),      // 988.680.282,91
+    core::Decimal(-2345281224, 2),      // -23.452.812,24
+    core::Decimal(-99999999999, 2),     // -999.999.999,99
+    core::Decimal(99999999999999, 2),   // 999.999.999.999,99
+    core::Decimal(-99999999999999, 2),  // -999.999.999.999,99
 };
 
 // A pipeline whose every field holds the same amount on a row, one row per amount: each
@@ -135,7 +135,8 @@ TEST(PrintedAmounts, EveryMoneyColumnOfEveryLayoutPrintsTheWholeAmount)
         report::ReportEngine engine(layout);
         std::vector<std::unique_ptr<AmountPipeline>> pipelines;
         for (const auto& [name, fields] : fieldsByPipeline(layout)) {
-            pipelines.push_back(std::make_unique<AmountPipeline>(name, std::vector<QString>(fields.begin(), fields.end())));
+            pipelines.push_back(
+                std::make_unique<AmountPipeline>(name, std::vector<QString>(fields.begin(), fields.end())));
             engine.addPipeline(*pipelines.back());
         }
         const std::vector<report::Page> pages = engine.run();

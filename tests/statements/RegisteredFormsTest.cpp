@@ -30,8 +30,9 @@ std::optional<int> yearOf(const QString& form)
 bool layoutHas(const report::ReportLayout& layout, const QString& name)
 {
     return std::any_of(layout.bands.begin(), layout.bands.end(), [&](const report::Band& band) {
-        return band.name == name || std::any_of(band.elements.begin(), band.elements.end(),
-                                                [&](const report::Element& element) { return element.name == name; });
+        return band.name == name
+            || std::any_of(band.elements.begin(), band.elements.end(),
+                           [&](const report::Element& element) { return element.name == name; });
     });
 }
 
@@ -48,8 +49,8 @@ bool hasSummaryTotal(const report::ReportLayout& layout)
 {
     return std::any_of(layout.bands.begin(), layout.bands.end(), [](const report::Band& band) {
         return band.kind == report::BandKind::Summary
-               && std::any_of(band.elements.begin(), band.elements.end(),
-                              [](const report::Element& e) { return e.kind == report::ElementKind::Total; });
+            && std::any_of(band.elements.begin(), band.elements.end(),
+                           [](const report::Element& e) { return e.kind == report::ElementKind::Total; });
     });
 }
 

@@ -26,7 +26,8 @@ QString prepareInstallation(const QString& base, int year)
     kaldadb::createDatabase(yearFolder + u"/KALDA"_s + QString::number(year) + u".FDB"_s)->close();
     QFile ini(program + u"KALDA.INI"_s);
     ini.open(QIODevice::WriteOnly);
-    ini.write((u"[KALDA]\r\nAno="_s + QString::number(year) + u"\r\nCaminho_Base_Dados="_s + root + u"\r\n"_s).toUtf8());
+    ini.write(
+        (u"[KALDA]\r\nAno="_s + QString::number(year) + u"\r\nCaminho_Base_Dados="_s + root + u"\r\n"_s).toUtf8());
     return program;
 }
 

@@ -20,13 +20,14 @@ INSERT INTO CONPLA_TCE VALUES ('2.1.8.8.1.01.00', 'CONSIGNACOES', 'P', 'A', 'C')
 INSERT INTO CONPLA_TCE VALUES ('5.2.1.1.1.00.00', 'PREVISAO INICIAL DA RECEITA', 'O', 'A', 'D');
 )"_s;
 
-QString balance(int ug, const char* mes, const char* balco, const char* vinculo, const char* opening,
-                const char* debit, const char* credit, const char* closing)
+QString balance(int ug, const char* mes, const char* balco, const char* vinculo, const char* opening, const char* debit,
+                const char* credit, const char* closing)
 {
     const QString v = QString::fromLatin1(vinculo);
-    return u"INSERT INTO CONPLA_TCE_MES VALUES (%1, '%2', '%3', '%4', '%5', %6, %7, %8, %9);\n"_s.arg(ug)
-        .arg(QString::fromLatin1(mes), QString::fromLatin1(balco), v.section(u'/', 0, 0), v.section(u'/', 1, 1), QString::fromLatin1(opening),
-             QString::fromLatin1(debit), QString::fromLatin1(credit), QString::fromLatin1(closing));
+    return u"INSERT INTO CONPLA_TCE_MES VALUES (%1, '%2', '%3', '%4', '%5', %6, %7, %8, %9);\n"_s.arg(ug).arg(
+        QString::fromLatin1(mes), QString::fromLatin1(balco), v.section(u'/', 0, 0), v.section(u'/', 1, 1),
+        QString::fromLatin1(opening), QString::fromLatin1(debit), QString::fromLatin1(credit),
+        QString::fromLatin1(closing));
 }
 
 // March balances per unit (signed: positive = debit), with vínculos 010/11, 020/11,
@@ -103,17 +104,21 @@ TEST_F(TrialBalance2013, UnitsAddedAfterEachBalanceIsSplitBySign)
     form.compute();
     const std::vector<QStringList> expected = {
         // Synthetic line: the stored figures of its only unit, the missing credits as 0,00.
-        {u"1.1.0.0.0.00.00"_s, u"S"_s, u"P"_s, u"1300.00"_s, u"0.00"_s, u"250.50"_s, u"0.00"_s, u"1550.50"_s, u"0.00"_s},
+        {u"1.1.0.0.0.00.00"_s, u"S"_s, u"P"_s, u"1300.00"_s, u"0.00"_s, u"250.50"_s, u"0.00"_s, u"1550.50"_s,
+         u"0.00"_s},
         // 1000,00 + 500,00 = 1500,00; 250,50 + 0; 100,25 + 20,00 = 120,25; 1150,25 + 480,00 = 1630,25.
-        {u"1.1.1.1.1.01.00"_s, u"A"_s, u"P"_s, u"1500.00"_s, u"0.00"_s, u"250.50"_s, u"120.25"_s, u"1630.25"_s, u"0.00"_s},
+        {u"1.1.1.1.1.01.00"_s, u"A"_s, u"P"_s, u"1500.00"_s, u"0.00"_s, u"250.50"_s, u"120.25"_s, u"1630.25"_s,
+         u"0.00"_s},
         // Opening 300,00 (unit 1) and -50,00 (unit 2) stay apart: 300,00 debit and 50,00
         // credit; closing -100,00 and 30,00: 30,00 debit and 100,00 credit.
-        {u"1.1.2.1.1.01.00"_s, u"A"_s, u"P"_s, u"300.00"_s, u"50.00"_s, u"80.00"_s, u"400.00"_s, u"30.00"_s, u"100.00"_s},
+        {u"1.1.2.1.1.01.00"_s, u"A"_s, u"P"_s, u"300.00"_s, u"50.00"_s, u"80.00"_s, u"400.00"_s, u"30.00"_s,
+         u"100.00"_s},
         // 0,004 rounds to 0,00 in each unit (not 0,008 → 0,01 added first); closing
         // 0,008 rounds to 0,01 in each unit: 0,02.
         {u"1.1.3.1.1.01.00"_s, u"A"_s, u"P"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.02"_s, u"0.00"_s},
         // -700,00 - 200,00 → 900,00 credit; closing -900,00 - 250,00 → 1150,00 credit.
-        {u"2.1.8.8.1.01.00"_s, u"A"_s, u"P"_s, u"0.00"_s, u"900.00"_s, u"100.00"_s, u"350.00"_s, u"0.00"_s, u"1150.00"_s},
+        {u"2.1.8.8.1.01.00"_s, u"A"_s, u"P"_s, u"0.00"_s, u"900.00"_s, u"100.00"_s, u"350.00"_s, u"0.00"_s,
+         u"1150.00"_s},
     };
     EXPECT_EQ(linesOf(form.CdsRel()), expected);
     EXPECT_EQ(form.CdsRel().value(0, form.CdsRel().fieldIndex(u"UG")).toInt(), 0);
@@ -131,8 +136,11 @@ TEST_F(TrialBalance2013, VinculoSelectsTheBalancesByPrefix)
     const Case cases[] = {
         {"group 02: unit 2's lines only", u"02"_s, {}, {u"1.1.1.1.1.01.00"_s, u"1.1.2.1.1.01.00"_s}},
         {"code 5: unit 3's line", {}, u"5"_s, {u"2.1.8.8.1.01.00"_s}},
-        {"prefix 0 takes every group", u" 0 "_s, {}, {u"1.1.0.0.0.00.00"_s, u"1.1.1.1.1.01.00"_s, u"1.1.2.1.1.01.00"_s,
-                                                     u"1.1.3.1.1.01.00"_s, u"2.1.8.8.1.01.00"_s}},
+        {"prefix 0 takes every group",
+         u" 0 "_s,
+         {},
+         {u"1.1.0.0.0.00.00"_s, u"1.1.1.1.1.01.00"_s, u"1.1.2.1.1.01.00"_s, u"1.1.3.1.1.01.00"_s,
+          u"2.1.8.8.1.01.00"_s}},
         {"group and code together", u"01"_s, u"12"_s, {u"1.1.3.1.1.01.00"_s}},
         {"a quote is an ordinary character", u"'"_s, {}, {}},
     };
@@ -148,8 +156,9 @@ TEST_F(TrialBalance2013, VinculoSelectsTheBalancesByPrefix)
     context.vinculo = {u"02"_s, {}};
     TFrmAnexo01_2013 form(fixture->services(), context);
     form.compute();
-    EXPECT_EQ(lineOf(form.CdsRel(), 1), (QStringList{u"1.1.2.1.1.01.00"_s, u"A"_s, u"P"_s, u"0.00"_s, u"50.00"_s,
-                                                     u"80.00"_s, u"0.00"_s, u"30.00"_s, u"0.00"_s}));
+    EXPECT_EQ(lineOf(form.CdsRel(), 1),
+              (QStringList{u"1.1.2.1.1.01.00"_s, u"A"_s, u"P"_s, u"0.00"_s, u"50.00"_s, u"80.00"_s, u"0.00"_s,
+                           u"30.00"_s, u"0.00"_s}));
 }
 
 TEST_F(TrialBalance2013, PrintedReport)

@@ -30,9 +30,9 @@ INSERT INTO CONPLA_KALDA VALUES ('211101', 1, 'CONSIGNACOES', 'C');
 QString entry(int sequencia, const char* balco, const char* date, const char* debit, const char* credit, int ie)
 {
     return u"INSERT INTO CONDIA (SEQUENCIA, BALCO, DATAE, DEBIT, CREDI, IE, EMPRESA) VALUES ("_s
-           + QString::number(sequencia) + u", '"_s + QString::fromLatin1(balco) + u"', '"_s
-           + QString::fromLatin1(date) + u"', "_s + QString::fromLatin1(debit) + u", "_s
-           + QString::fromLatin1(credit) + u", "_s + QString::number(ie) + u", 1);\n"_s;
+        + QString::number(sequencia) + u", '"_s + QString::fromLatin1(balco) + u"', '"_s + QString::fromLatin1(date)
+        + u"', "_s + QString::fromLatin1(debit) + u", "_s + QString::fromLatin1(credit) + u", "_s + QString::number(ie)
+        + u", 1);\n"_s;
 }
 
 // The ledger of the examples:
@@ -43,14 +43,10 @@ QString entry(int sequencia, const char* balco, const char* date, const char* de
 //   20 Mar (type 35)         111101 D   999,99   (the database's own transfer: never counted)
 //   1 Apr                    113101 D     5,00   (after March)
 const QString Ledger = entry(1, "111101", "2016-01-01", "1000.00", "NULL", 1)
-                       + entry(2, "211101", "2016-01-01", "NULL", "1000.00", 1)
-                       + entry(3, "111101", "2016-02-10", "250.50", "NULL", 2)
-                       + entry(4, "211101", "2016-02-10", "NULL", "250.50", 2)
-                       + entry(5, "112101", "2016-03-05", "NULL", "30.00", 2)
-                       + entry(6, "111101", "2016-03-15", "NULL", "100.25", 2)
-                       + entry(7, "211101", "2016-03-15", "100.25", "NULL", 2)
-                       + entry(8, "111101", "2016-03-20", "999.99", "NULL", 35)
-                       + entry(9, "113101", "2016-04-01", "5.00", "NULL", 2);
+    + entry(2, "211101", "2016-01-01", "NULL", "1000.00", 1) + entry(3, "111101", "2016-02-10", "250.50", "NULL", 2)
+    + entry(4, "211101", "2016-02-10", "NULL", "250.50", 2) + entry(5, "112101", "2016-03-05", "NULL", "30.00", 2)
+    + entry(6, "111101", "2016-03-15", "NULL", "100.25", 2) + entry(7, "211101", "2016-03-15", "100.25", "NULL", 2)
+    + entry(8, "111101", "2016-03-20", "999.99", "NULL", 35) + entry(9, "113101", "2016-04-01", "5.00", "NULL", 2);
 
 struct Line {
     QString balco;
@@ -94,9 +90,9 @@ TEST(PrintedCode, SyntheticAccountsPrintTheirPrefix)
         const char* selection;
     };
     const Case cases[] = {
-        {"110000", "11", true, "11"},     {"111100", "1111", true, "1111"}, {"100000", "1", false, "100000"},
-        {"000000", "0", false, "000000"}, {"111101", "111101", false, "111101"},
-        {"111200", "1112", true, "1112"}, {"120100", "1201", true, "1201"},
+        {"110000", "11", true, "11"},     {"111100", "1111", true, "1111"},      {"100000", "1", false, "100000"},
+        {"000000", "0", false, "000000"}, {"111101", "111101", false, "111101"}, {"111200", "1112", true, "1112"},
+        {"120100", "1201", true, "1201"},
     };
     for (const Case& c : cases) {
         const QString printed = TFrmAnexo01::printedCode(QString::fromLatin1(c.balco));
@@ -137,7 +133,8 @@ TEST(TrialBalance, JanuaryOpeningEntriesArePreviousBalance)
     TFrmAnexo01 form(fixture.services(), fixture.context(1));
     form.compute();
     const auto result = lines(form.qrAnalitico());
-    const auto account = std::find_if(result.begin(), result.end(), [](const Line& l) { return l.balco == u"111101"_s; });
+    const auto account =
+        std::find_if(result.begin(), result.end(), [](const Line& l) { return l.balco == u"111101"_s; });
     ASSERT_NE(account, result.end());
     EXPECT_EQ(account->devAnt, u"1000.00"_s);  // 1 January
     EXPECT_EQ(account->devMov, u"1.00"_s);     // 2 to 31 January
@@ -193,7 +190,8 @@ TEST(ResultTransfer, RulesOfTheMonthlyTransfer)
          entry(1, "351101", "2016-01-01", "80.00", "NULL", 1) + entry(3, "491101", "2016-02-01", "NULL", "80.00", 2),
          {u"491101 D 80.00 469"_s, u"461101 C 80.00 470"_s}},
         // The database's own type-35 entries of 491101 count in R (any entry type).
-        {"type 35 entries count in R", entry(3, "491101", "2016-03-31", "10.00", "NULL", 35),
+        {"type 35 entries count in R",
+         entry(3, "491101", "2016-03-31", "10.00", "NULL", 35),
          {u"391101 C 10.00 484"_s, u"351101 D 10.00 482"_s, u"491101 C 10.00 492"_s, u"451101 D 10.00 491"_s}},
     };
     for (const Case& c : cases) {
@@ -223,13 +221,13 @@ TEST(ResultTransfer, RulesOfTheMonthlyTransfer)
 TEST(YearEndClosing, BudgetClosingAndTheThreeBudgetTypePasses)
 {
     testing_support::StatementFixture fixture;
-    fixture.run(entry(1, "163101", "2016-03-10", "NULL", "500.00", 2)      // E = 500
-                + entry(2, "153101", "2016-03-10", "800.00", "NULL", 2)    // V = 800
-                + entry(3, "161101", "2016-04-10", "NULL", "300.00", 2)    // expense allocation, credit 300
-                + entry(4, "151101", "2016-04-10", "200.00", "NULL", 2)    // revenue forecast, debit 200
-                + entry(5, "325101", "2016-05-10", "NULL", "1000.00", 2)   // C = 1.000
-                + entry(6, "242101", "2016-06-10", "NULL", "80.00", 2)     // G = 80
-                + entry(7, "242101", "2016-12-31", "999.00", "NULL", 36)); // the database's own closing: ignored
+    fixture.run(entry(1, "163101", "2016-03-10", "NULL", "500.00", 2)       // E = 500
+                + entry(2, "153101", "2016-03-10", "800.00", "NULL", 2)     // V = 800
+                + entry(3, "161101", "2016-04-10", "NULL", "300.00", 2)     // expense allocation, credit 300
+                + entry(4, "151101", "2016-04-10", "200.00", "NULL", 2)     // revenue forecast, debit 200
+                + entry(5, "325101", "2016-05-10", "NULL", "1000.00", 2)    // C = 1.000
+                + entry(6, "242101", "2016-06-10", "NULL", "80.00", 2)      // G = 80
+                + entry(7, "242101", "2016-12-31", "999.00", "NULL", 36));  // the database's own closing: ignored
     fixture.run(uR"(
 INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, EMPRESA) VALUES ('001', '001', 'LIVRES', 1);
 INSERT INTO DESDIS (FICHA, EXTRA, CATEC, TIPOORC, VINGRUPO, VINCODIGO) VALUES (1, 'N', '3.3.90.30', 'O', '001', '001');
@@ -246,9 +244,10 @@ INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 3, 0, 50);
     entries.REVERSO();
     QStringList actual;
     for (const veror::WorkingEntry& e : entries.appended())
-        actual.append(e.balco.isEmpty() ? e.titco
-                                        : e.balco + (e.debit ? u" D "_s + e.debit->toString() : u" C "_s + e.credi->toString())
-                                              + u' ' + QString::number(e.histo));
+        actual.append(e.balco.isEmpty()
+                          ? e.titco
+                          : e.balco + (e.debit ? u" D "_s + e.debit->toString() : u" C "_s + e.credi->toString()) + u' '
+                              + QString::number(e.histo));
     EXPECT_EQ(actual,
               (QStringList{
                   u"SISTEMA ORCAMENTARIO"_s,

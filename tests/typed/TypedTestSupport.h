@@ -58,8 +58,9 @@ public:
             names << name;
             parameters << u":"_s + name;
         }
-        fb::Query query(*m_connection, u"INSERT INTO "_s + table + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
-                                           + parameters.join(u", "_s) + u")"_s);
+        fb::Query query(*m_connection,
+                        u"INSERT INTO "_s + table + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
+                            + parameters.join(u", "_s) + u")"_s);
         for (const auto& [name, value] : values)
             query.bind(name, value);
         query.execute();

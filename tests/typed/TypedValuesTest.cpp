@@ -15,14 +15,15 @@ using typed_testing::Year2016;
 
 namespace {
 
-const QStringList In14Columns{u"ANEXO"_s, u"ANO"_s, u"MES"_s, u"GRUPO"_s, u"ITEM"_s, u"ESPECIFICACAO"_s,
-                              u"EMPANT"_s, u"EMPMES"_s, u"EMPANO"_s, u"LIQANT"_s, u"LIQMES"_s, u"LIQANO"_s,
-                              u"PAGANT"_s, u"PAGMES"_s, u"PAGANO"_s};
+const QStringList In14Columns{u"ANEXO"_s,         u"ANO"_s,    u"MES"_s,    u"GRUPO"_s,  u"ITEM"_s,
+                              u"ESPECIFICACAO"_s, u"EMPANT"_s, u"EMPMES"_s, u"EMPANO"_s, u"LIQANT"_s,
+                              u"LIQMES"_s,        u"LIQANO"_s, u"PAGANT"_s, u"PAGMES"_s, u"PAGANO"_s};
 
 void defineLines(Year2016& year)
 {
     // Out of order on purpose: the block follows GRUPO;ITEM (ITEM is ORDEM).
-    year.insert(u"MVE1"_s, {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 2}, {u"ORDEM"_s, 3}, {u"NOME"_s, u"Transporte escolar"_s}});
+    year.insert(u"MVE1"_s,
+                {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 2}, {u"ORDEM"_s, 3}, {u"NOME"_s, u"Transporte escolar"_s}});
     year.insert(u"MVE1"_s, {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 1}, {u"ORDEM"_s, 2}, {u"NOME"_s, u"Merenda"_s}});
     year.insert(u"MVE1"_s, {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 1}, {u"ORDEM"_s, 1}, {u"NOME"_s, u"Remuneração"_s}});
     year.insert(u"MVE1"_s, {{u"ANEXO"_s, u"9"_s}, {u"GRUPO"_s, 1}, {u"ORDEM"_s, 1}, {u"NOME"_s, u"Outro anexo"_s}});
@@ -72,7 +73,8 @@ TEST(In14Values, JanuaryFromTheLineDefinitionsFebruaryFromJanuary)
     EXPECT_EQ(values.table().value(u"EMPANO").toDecimal(), Decimal(35000, 2));
     EXPECT_EQ(values.table().value(u"LIQANO").toDecimal(), Decimal(20100, 2));
     EXPECT_EQ(values.table().value(u"PAGANO").toDecimal(), Decimal(20000, 2));
-    EXPECT_TRUE(year.fileBytes(u"MVIN14.XML"_s).contains(R"(ITEM="2" ESPECIFICACAO="Merenda" EMPANT="250.00" EMPMES="100.00" EMPANO="350.00")"));
+    EXPECT_TRUE(year.fileBytes(u"MVIN14.XML"_s)
+                    .contains(R"(ITEM="2" ESPECIFICACAO="Merenda" EMPANT="250.00" EMPMES="100.00" EMPANO="350.00")"));
     values.fechar();
 
     // A month whose previous month was never prepared stays empty; so does the other
@@ -96,9 +98,11 @@ TEST(In14Values, ReopeningKeepsTypedValuesRestartRebuilds)
     values.fechar();
 
     // The line definitions change meanwhile: a prepared month does not follow them.
-    fb::Query(year.connection(), u"UPDATE MVE1 SET NOME = 'Remuneração do magistério' WHERE ANEXO = '8' AND ORDEM = 1 AND GRUPO = 1"_s)
+    fb::Query(year.connection(),
+              u"UPDATE MVE1 SET NOME = 'Remuneração do magistério' WHERE ANEXO = '8' AND ORDEM = 1 AND GRUPO = 1"_s)
         .execute();
-    const QStringList typedJanuary{u"1|Remuneração corrigida|250.00"_s, u"2|Merenda|0.00"_s, u"3|Transporte escolar|0.00"_s};
+    const QStringList typedJanuary{u"1|Remuneração corrigida|250.00"_s, u"2|Merenda|0.00"_s,
+                                   u"3|Transporte escolar|0.00"_s};
     values.AbrirXML(u"8"_s, 2016, 1);
     EXPECT_EQ(visibleRows(values.table(), {u"ITEM"_s, u"ESPECIFICACAO"_s, u"EMPMES"_s}), typedJanuary);
 
@@ -112,7 +116,8 @@ TEST(In14Values, ReopeningKeepsTypedValuesRestartRebuilds)
 
     prompter.answer = Answer::Yes;
     EXPECT_TRUE(values.reiniciar(prompter));
-    const QStringList rebuilt{u"1|Remuneração do magistério|0.00"_s, u"2|Merenda|0.00"_s, u"3|Transporte escolar|0.00"_s};
+    const QStringList rebuilt{u"1|Remuneração do magistério|0.00"_s, u"2|Merenda|0.00"_s,
+                              u"3|Transporte escolar|0.00"_s};
     EXPECT_EQ(visibleRows(values.table(), {u"ITEM"_s, u"ESPECIFICACAO"_s, u"EMPMES"_s}), rebuilt);
     // The discarded month left the file at once; the rebuilt one is written on closing.
     EXPECT_FALSE(year.fileBytes(u"MVIN14.XML"_s).contains("corrigida"));
@@ -153,20 +158,39 @@ TEST(InformationValues, Anexo06FromTheCommitmentsOfTheMonth)
         {9, 9, 1, {2016, 4, 1}, 70.0, u"OR"_s, u"Convite"_s, QString(), u"001"_s},
     };
     for (const Commitment& c : commitments) {
-        year.insert(u"DESPES"_s, {{u"PKEMP"_s, c.pkemp}, {u"PKEMPA"_s, c.pkempa}, {u"FICHA"_s, c.ficha}, {u"CODIF"_s, 10},
-                                  {u"DATAE"_s, QDateTime(c.datae, QTime(0, 0))}, {u"VADEM"_s, c.vadem}, {u"TPEM"_s, c.tpem},
-                                  {u"LICIT"_s, c.licit}, {u"CONTRATO"_s, c.contrato.isNull() ? core::Value() : c.contrato},
-                                  {u"PROC"_s, u"P-%1"_s.arg(c.pkemp)}, {u"NUMLICMOD"_s, u"L-%1"_s.arg(c.pkemp)},
-                                  {u"PRODU"_s, u"Objeto %1"_s.arg(c.pkemp)}, {u"VINGRUPO"_s, c.vingrupo},
-                                  {u"VINCODIGO"_s, u"100"_s}});
+        year.insert(u"DESPES"_s,
+                    {{u"PKEMP"_s, c.pkemp},
+                     {u"PKEMPA"_s, c.pkempa},
+                     {u"FICHA"_s, c.ficha},
+                     {u"CODIF"_s, 10},
+                     {u"DATAE"_s, QDateTime(c.datae, QTime(0, 0))},
+                     {u"VADEM"_s, c.vadem},
+                     {u"TPEM"_s, c.tpem},
+                     {u"LICIT"_s, c.licit},
+                     {u"CONTRATO"_s, c.contrato.isNull() ? core::Value() : c.contrato},
+                     {u"PROC"_s, u"P-%1"_s.arg(c.pkemp)},
+                     {u"NUMLICMOD"_s, u"L-%1"_s.arg(c.pkemp)},
+                     {u"PRODU"_s, u"Objeto %1"_s.arg(c.pkemp)},
+                     {u"VINGRUPO"_s, c.vingrupo},
+                     {u"VINCODIGO"_s, u"100"_s}});
     }
 
     typed::InformationValues values(year.connection(), year.folders());
     values.AbrirXML(u"06"_s, 2016, 3, u"001"_s, QString());
     EXPECT_EQ(values.VinGrupo(), u"001"_s);  // kept, but every vínculo is listed
-    const QStringList columns{u"ANO"_s, u"MES"_s, u"VINGRUPO"_s, u"PROCESSO"_s, u"LICIT_MODALIDADE"_s,
-                              u"LICIT_NUMERO"_s, u"LICIT_DATA"_s, u"CONTR_NUMERO"_s, u"CONTR_DATA_ORIGINAL"_s,
-                              u"CONTR_DATA_ADITIVO"_s, u"ADJUDICATARIO"_s, u"OBJETO"_s, u"VALOR"_s};
+    const QStringList columns{u"ANO"_s,
+                              u"MES"_s,
+                              u"VINGRUPO"_s,
+                              u"PROCESSO"_s,
+                              u"LICIT_MODALIDADE"_s,
+                              u"LICIT_NUMERO"_s,
+                              u"LICIT_DATA"_s,
+                              u"CONTR_NUMERO"_s,
+                              u"CONTR_DATA_ORIGINAL"_s,
+                              u"CONTR_DATA_ADITIVO"_s,
+                              u"ADJUDICATARIO"_s,
+                              u"OBJETO"_s,
+                              u"VALOR"_s};
     const QStringList prepared{
         // Ordered VINGRUPO;LICIT_DATA;LICIT_MODALIDADE;LICIT_NUMERO.
         u"2016|3|001|P-2|OU|L-2|05/03/2016||||Construtora Açaí Ltda|Objeto 2|500.00"_s,
@@ -182,9 +206,15 @@ TEST(InformationValues, Anexo06FromTheCommitmentsOfTheMonth)
     values.FecharXML();
 
     // A later commitment of the month does not change a block already prepared.
-    year.insert(u"DESPES"_s, {{u"PKEMP"_s, 10}, {u"PKEMPA"_s, 10}, {u"FICHA"_s, 1}, {u"CODIF"_s, 10},
-                              {u"DATAE"_s, QDateTime(QDate(2016, 3, 30), QTime(0, 0))}, {u"VADEM"_s, 10.0},
-                              {u"TPEM"_s, u"OR"_s}, {u"LICIT"_s, u"Convite"_s}});
+    year.insert(u"DESPES"_s,
+                {{u"PKEMP"_s, 10},
+                 {u"PKEMPA"_s, 10},
+                 {u"FICHA"_s, 1},
+                 {u"CODIF"_s, 10},
+                 {u"DATAE"_s, QDateTime(QDate(2016, 3, 30), QTime(0, 0))},
+                 {u"VADEM"_s, 10.0},
+                 {u"TPEM"_s, u"OR"_s},
+                 {u"LICIT"_s, u"Convite"_s}});
     values.AbrirXML(u"06"_s, 2016, 3, QString(), QString());
     // The typed row has no vínculo group: in the file's order it comes first.
     EXPECT_EQ(visibleRows(values.table(), columns), QStringList{u"2016|3||P-manual|||||||||99.90"_s} + prepared);
@@ -221,15 +251,22 @@ TEST(InformationValues, Anexo24AccountsWithAndWithoutOpeningBalance)
     };
     int sequencia = 0;
     for (const Entry& e : entries) {
-        year.insert(u"CONDIA"_s, {{u"SEQUENCIA"_s, ++sequencia}, {u"BALCO"_s, e.balco}, {u"TITCO"_s, e.titco},
-                                  {u"DATAE"_s, QDateTime(e.datae, QTime(0, 0))}, {u"DEBIT"_s, e.debit},
-                                  {u"CREDI"_s, e.credi}, {u"VINGRUPO"_s, u"001"_s}, {u"VINCODIGO"_s, u"002"_s}});
+        year.insert(u"CONDIA"_s,
+                    {{u"SEQUENCIA"_s, ++sequencia},
+                     {u"BALCO"_s, e.balco},
+                     {u"TITCO"_s, e.titco},
+                     {u"DATAE"_s, QDateTime(e.datae, QTime(0, 0))},
+                     {u"DEBIT"_s, e.debit},
+                     {u"CREDI"_s, e.credi},
+                     {u"VINGRUPO"_s, u"001"_s},
+                     {u"VINCODIGO"_s, u"002"_s}});
     }
 
     typed::InformationValues values(year.connection(), year.folders());
     values.AbrirXML(u"24"_s, 2016, 7, QString(), QString());
-    const QStringList columns{u"VINGRUPO"_s, u"VINCODIGO"_s, u"NRTITULO"_s, u"NMEMPRESA"_s, u"QTACOES"_s,
-                              u"VLNOMINAL"_s, u"VLSALDOANTERIOR"_s, u"VLINSCRICAO"_s, u"VLBAIXA"_s, u"VLSALDOATUAL"_s};
+    const QStringList columns{u"VINGRUPO"_s, u"VINCODIGO"_s,   u"NRTITULO"_s,        u"NMEMPRESA"_s,
+                              u"QTACOES"_s,  u"VLNOMINAL"_s,   u"VLSALDOANTERIOR"_s, u"VLINSCRICAO"_s,
+                              u"VLBAIXA"_s,  u"VLSALDOATUAL"_s};
     const QStringList prepared{
         u"001|002||333101 - ACOES CIA A|1|200.00|1000.00|200.00|50.50|1149.50"_s,
         u"001|002||333102 - ACOES CIA B|1|300.00|0.00|300.00|0.00|300.00"_s,
@@ -263,7 +300,8 @@ TEST(TypedValues, UnreadableFileIsReportedAndNeverOverwritten)
         std::function<void(typed::In14Values&, typed::InformationValues&)> close;
     };
     const Case cases[] = {
-        {u"MVIN14.XML"_s, [](auto& in14, auto&) { in14.AbrirXML(u"8"_s, 2016, 1); }, [](auto& in14, auto&) { in14.fechar(); }},
+        {u"MVIN14.XML"_s, [](auto& in14, auto&) { in14.AbrirXML(u"8"_s, 2016, 1); },
+         [](auto& in14, auto&) { in14.fechar(); }},
         {u"MVIN13TC06.XML"_s, [](auto&, auto& xml) { xml.AbrirXML(u"06"_s, 2016, 3, QString(), QString()); },
          [](auto&, auto& xml) { xml.FecharXML(); }},
         {u"MVIN13TC24.XML"_s, [](auto&, auto& xml) { xml.AbrirXML(u"24"_s, 2016, 3, QString(), QString()); },
@@ -297,8 +335,9 @@ TEST(TypedValues, UnreadableFileIsReportedAndNeverOverwritten)
         c.close(in14, xml);
         EXPECT_EQ(year.fileBytes(c.fileName), truncated) << c.fileName.toStdString();
         ASSERT_FALSE(prompter.shown.empty());
-        EXPECT_EQ(prompter.shown.back().text, u"O seguinte erro ocorreu...\nErro:Não foi possível ler o arquivo \""_s + path
-                                                  + u"\" (linha 4, coluna 10: o arquivo está incompleto (termina antes do "
-                                                    u"fim dos dados)).\nO arquivo não foi alterado."_s);
+        EXPECT_EQ(prompter.shown.back().text,
+                  u"O seguinte erro ocorreu...\nErro:Não foi possível ler o arquivo \""_s + path
+                      + u"\" (linha 4, coluna 10: o arquivo está incompleto (termina antes do "
+                        u"fim dos dados)).\nO arquivo não foi alterado."_s);
     }
 }

@@ -40,7 +40,8 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
-[[maybe_unused]] testing::Environment* const widgetEnvironment = testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+[[maybe_unused]] testing::Environment* const widgetEnvironment =
+    testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
 // The errors that reached the application's handler, by their text.
 struct HandledErrors {
@@ -90,9 +91,13 @@ void showAndSave(QWidget& window, const QString& fileName)
 TEST(TfrmDigitacaoIN14, TypingTheMonthAndClosingAccumulates)
 {
     Year2016 year;
-    year.insert(u"MVE1"_s, {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 1}, {u"ORDEM"_s, 1},
-                            {u"NOME"_s, u"Remuneração dos profissionais do magistério"_s}});
-    year.insert(u"MVE1"_s, {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 1}, {u"ORDEM"_s, 2}, {u"NOME"_s, u"Transporte escolar"_s}});
+    year.insert(u"MVE1"_s,
+                {{u"ANEXO"_s, u"8"_s},
+                 {u"GRUPO"_s, 1},
+                 {u"ORDEM"_s, 1},
+                 {u"NOME"_s, u"Remuneração dos profissionais do magistério"_s}});
+    year.insert(u"MVE1"_s,
+                {{u"ANEXO"_s, u"8"_s}, {u"GRUPO"_s, 1}, {u"ORDEM"_s, 2}, {u"NOME"_s, u"Transporte escolar"_s}});
     RecordingPrompter prompter;
     HandledErrors errors;
     typed::TfrmDigitacaoIN14 window(year.connection(), year.folders(), prompter, errors.handler());
@@ -111,7 +116,8 @@ TEST(TfrmDigitacaoIN14, TypingTheMonthAndClosingAccumulates)
     EXPECT_FALSE(model.setData(model.index(1, 3), u"12a"_s, Qt::EditRole));
     EXPECT_EQ(errors.texts, QStringList{u"'12a' is not a valid floating point value"_s});
     EXPECT_EQ(shownRow(model, 0, 5),
-              (QStringList{u"1"_s, u"Remuneração dos profissionais do magistério"_s, u"1.234.567,80"_s, u"0,00"_s, u"0,00"_s}));
+              (QStringList{u"1"_s, u"Remuneração dos profissionais do magistério"_s, u"1.234.567,80"_s, u"0,00"_s,
+                           u"0,00"_s}));
     showAndSave(window, u"TfrmDigitacaoIN14.png"_s);
 
     // A value still being typed when the window closes is kept.
@@ -135,21 +141,30 @@ TEST(TfrmDigitacaoXML, EditingTheContractsOfTheMonth)
     Year2016 year;
     year.insert(u"DESDIS"_s, {{u"FICHA"_s, 1}, {u"EXTRA"_s, u"N"_s}});
     year.insert(u"DESFOR"_s, {{u"CODIF"_s, 10}, {u"NOME"_s, u"Papelaria São José"_s}});
-    year.insert(u"DESPES"_s, {{u"PKEMP"_s, 1}, {u"PKEMPA"_s, 1}, {u"FICHA"_s, 1}, {u"CODIF"_s, 10},
-                              {u"DATAE"_s, QDateTime(QDate(2016, 3, 4), QTime(0, 0))}, {u"VADEM"_s, 880.4},
-                              {u"TPEM"_s, u"OR"_s}, {u"LICIT"_s, u"Tomada de Preços"_s}, {u"PROC"_s, u"12/2016"_s},
-                              {u"NUMLICMOD"_s, u"3/2016"_s}, {u"PRODU"_s, u"Material de expediente"_s},
-                              {u"VINGRUPO"_s, u"001"_s}, {u"VINCODIGO"_s, u"100"_s}});
+    year.insert(u"DESPES"_s,
+                {{u"PKEMP"_s, 1},
+                 {u"PKEMPA"_s, 1},
+                 {u"FICHA"_s, 1},
+                 {u"CODIF"_s, 10},
+                 {u"DATAE"_s, QDateTime(QDate(2016, 3, 4), QTime(0, 0))},
+                 {u"VADEM"_s, 880.4},
+                 {u"TPEM"_s, u"OR"_s},
+                 {u"LICIT"_s, u"Tomada de Preços"_s},
+                 {u"PROC"_s, u"12/2016"_s},
+                 {u"NUMLICMOD"_s, u"3/2016"_s},
+                 {u"PRODU"_s, u"Material de expediente"_s},
+                 {u"VINGRUPO"_s, u"001"_s},
+                 {u"VINCODIGO"_s, u"100"_s}});
     RecordingPrompter prompter;
     HandledErrors errors;
     typed::TfrmDigitacaoXML window(year.connection(), year.folders(), prompter, errors.handler());
     window.AbrirXML(u"06"_s, 2016, 3, u"001"_s, u"100"_s);
 
     QAbstractItemModel& model = window.model();
-    EXPECT_EQ(headers(model), (QStringList{u"ANO"_s, u"MES"_s, u"VINGRUPO"_s, u"VINCODIGO"_s, u"PROCESSO"_s,
-                                           u"LICIT_MODALIDADE"_s, u"LICIT_NUMERO"_s, u"LICIT_DATA"_s, u"CONTR_NUMERO"_s,
-                                           u"CONTR_DATA_ORIGINAL"_s, u"CONTR_DATA_ADITIVO"_s, u"ADJUDICATARIO"_s,
-                                           u"OBJETO"_s, u"VALOR"_s}));
+    EXPECT_EQ(headers(model),
+              (QStringList{u"ANO"_s, u"MES"_s, u"VINGRUPO"_s, u"VINCODIGO"_s, u"PROCESSO"_s, u"LICIT_MODALIDADE"_s,
+                           u"LICIT_NUMERO"_s, u"LICIT_DATA"_s, u"CONTR_NUMERO"_s, u"CONTR_DATA_ORIGINAL"_s,
+                           u"CONTR_DATA_ADITIVO"_s, u"ADJUDICATARIO"_s, u"OBJETO"_s, u"VALOR"_s}));
     EXPECT_EQ(shownRow(model, 0, 14),
               (QStringList{u"2016"_s, u"3"_s, u"001"_s, u"100"_s, u"12/2016"_s, u"TP"_s, u"3/2016"_s, u"04/03/2016"_s,
                            QString(), QString(), QString(), u"Papelaria São José"_s, u"Material de expediente"_s,
@@ -174,10 +189,11 @@ TEST(TfrmDigitacaoXML, EditingTheContractsOfTheMonth)
     button(window, u"Fechar"_s).click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(errors.texts.isEmpty());
-    EXPECT_TRUE(year.fileBytes(u"MVIN13TC06.XML"_s)
-                    .contains(R"(<ROW ANO="2016" MES="3" VINGRUPO="001" VINCODIGO="100" PROCESSO="12/2016" )"
-                              R"(LICIT_MODALIDADE="TP" LICIT_NUMERO="3/2016" LICIT_DATA="20160304" )"
-                              R"(ADJUDICATARIO="Papelaria São José" OBJETO="Material de expediente" VALOR="880.40"/>)"));
+    EXPECT_TRUE(
+        year.fileBytes(u"MVIN13TC06.XML"_s)
+            .contains(R"(<ROW ANO="2016" MES="3" VINGRUPO="001" VINCODIGO="100" PROCESSO="12/2016" )"
+                      R"(LICIT_MODALIDADE="TP" LICIT_NUMERO="3/2016" LICIT_DATA="20160304" )"
+                      R"(ADJUDICATARIO="Papelaria São José" OBJETO="Material de expediente" VALOR="880.40"/>)"));
 }
 
 TEST(TfrmDigitacaoXML, WindowOfAnUnreadableFileClosesWithoutWriting)

@@ -127,14 +127,16 @@ TEST(AppExceptionDataset, EveryRuleInOrder)
         {"key violation, exact", u"Key violation"_s,
          Shown{"Atenção", "Não foi possível inserir este Registro. Violação de Chave!!", MessageIcon::Warning}},
         {"master has details", u"Master has detail records. Cannot delete or modify."_s,
-         attention("Não é possivel deletar este registro.\nEstá sendo utilizado em outro(s) cadastro(s).\n\nVerifique e "
-                   "tente novamente...")},
+         attention(
+             "Não é possivel deletar este registro.\nEstá sendo utilizado em outro(s) cadastro(s).\n\nVerifique e "
+             "tente novamente...")},
         {"invalid date", u"'31/02/2016' is not a valid date"_s, attention("Data inválida, favor redigitá-la.")},
         // The name keeps its quotes: from the 7th character up to the blank before "must".
         {"must have a value", u"Field 'NOME' must have a value"_s, attention("O Campo 'NOME' deve ser preenchido!!")},
         {"record locked", u"Record locked by another user.\nTable: CONTAS"_s,
-         attention("Acesso ao registro foi negado.\n\nO mesmo esta em uso por outro usuário.\n\nVerifique, ou tente mais "
-                   "tarde.")},
+         attention(
+             "Acesso ao registro foi negado.\n\nO mesmo esta em uso por outro usuário.\n\nVerifique, ou tente mais "
+             "tarde.")},
         {"record deleted", u"Record/Key deleted"_s, attention("Este registro foi excluído por outro usuário!!")},
         {"field value required", u"Field value required.\nTable: CONTAS\nField: NOME"_s,
          attention("O Campo NOME deve ser preenchido!!")},
@@ -160,7 +162,8 @@ TEST(AppExceptionDataset, EveryRuleInOrder)
          attention("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o conteúdo "
                    "anterior")},
         // The high limit runs to the end of the text, full stop included.
-        {"out of range, consumption", u"'abc' is not a valid value for field 'PercConsumo'. The allowed range is 0 to 100."_s,
+        {"out of range, consumption",
+         u"'abc' is not a valid value for field 'PercConsumo'. The allowed range is 0 to 100."_s,
          attention("O Valor Informado de: <'abc'%> é Inválido!!  O Valor do Campo  <Percentual de Consumo>  deve estar "
                    "entre  <0>  e  <100.%>")},
         {"out of range, loss", u"'150' is not a valid value for field 'PercPerda'. The allowed range is 0 to 99."_s,
@@ -171,7 +174,8 @@ TEST(AppExceptionDataset, EveryRuleInOrder)
                    "<10.%>")},
         // The limits are cut around the first "to" anywhere in the text, so a field
         // whose name holds one garbles them.
-        {"out of range, 'to' in the field", u"'x' is not a valid value for field 'Custo'. The allowed range is 0 to 9."_s,
+        {"out of range, 'to' in the field",
+         u"'x' is not a valid value for field 'Custo'. The allowed range is 0 to 9."_s,
          attention("O Valor Informado de: <'x'%> é Inválido!!  O Valor do Campo  <Custo>  deve estar entre  <>  e  "
                    "<'. The allowed range is 0 to 9.%>")},
         {"connection lost", kLostConnectionText, connectionLost(kLostConnectionText.toStdString())},
@@ -204,18 +208,22 @@ TEST(AppExceptionStatusCode, EveryCodeOfTheTable)
         {335544324, "Endereço inválido para o Banco de dados. Conexão não está Ativa" + msg},
         {335544346, "Tabelas de Sistema Corrompidas"},
         {335544363, "Operação inválida. Transação inválida ou Nula. Reinicie o Computador "},
-        {335544375, "O Serviço do Interbase está desligado.\nCausas prováveis:\n(*) O Interbase Server não foi "
-                    "instalado\n(*) O Interbase Server foi desinstalado do Servidor\n(*) O Serviço do Interbase Server "
-                    "não está sendo ativado na inicalização do Windows\ndigite CTRL+ALT+DEL Verifique se o serviço "
-                    "INTERBASE SERVER está ativo"},
+        {335544375,
+         "O Serviço do Interbase está desligado.\nCausas prováveis:\n(*) O Interbase Server não foi "
+         "instalado\n(*) O Interbase Server foi desinstalado do Servidor\n(*) O Serviço do Interbase Server "
+         "não está sendo ativado na inicalização do Windows\ndigite CTRL+ALT+DEL Verifique se o serviço "
+         "INTERBASE SERVER está ativo"},
         {335544402, "Internal ERROR. " + msg},
-        {335544404, "Foi detecado corrupção no Banco de Dados.\n Anote o módulo que está operando e contate Suporte "
-                    "VER-OR (suporte@veror.com.br)"},
+        {335544404,
+         "Foi detecado corrupção no Banco de Dados.\n Anote o módulo que está operando e contate Suporte "
+         "VER-OR (suporte@veror.com.br)"},
         {335544415, "Internal ERROR. " + msg},
-        {335544451, "A atualização atual conflita com outro processo na rede\nO Registro pode estar sendo atualizado "
-                    "por outro Usuário"},
-        {335544466, "Este registro não pode ser excluído porque\nExistem outros que dependem dele e que não foram "
-                    "excluídos"},
+        {335544451,
+         "A atualização atual conflita com outro processo na rede\nO Registro pode estar sendo atualizado "
+         "por outro Usuário"},
+        {335544466,
+         "Este registro não pode ser excluído porque\nExistem outros que dependem dele e que não foram "
+         "excluídos"},
         {335544472, "Você não tem Acesso ao Banco de Dados. Erro de Acesso, contate o Administrador" + msg},
         {335544517, "Exceção encontrata no banco de dados. " + msg},
         {335544531, "Voce não pode entrar com um Registro NULO."},
@@ -225,8 +233,9 @@ TEST(AppExceptionStatusCode, EveryCodeOfTheTable)
         {335544721, "O servidor de rede selecionado no SetupServer não foi encontrado " + msg},
         {335544722, "Erro na Conexão de Rede Local " + msg},
         {335544726, "Erro Lendo dados da Conexão. Contate o Adminstrador da Rede"},
-        {335544741, "Base de Dados está fora do ar. Favor entrar\nem contato com o responsável pela rede na "
-                    "\nlocalidade selecionada ou tente mais tarde."},
+        {335544741,
+         "Base de Dados está fora do ar. Favor entrar\nem contato com o responsável pela rede na "
+         "\nlocalidade selecionada ou tente mais tarde."},
         {335544751, "O Protocolo de Rede informado na Conexão com o servidor Interbase é Inválido"},
         {335544753, "Usuário Já Existente no Interbase"},
         {335544754, "Erro Adicionando Usuário"},
@@ -275,9 +284,10 @@ TEST(AppExceptionKinds, ConversionAndInternalFault)
               attention("Data ou Número Inválido.\n Verifique se os dados digitados estão dentro da faixa permitida! O "
                         "seguinte Erro Ocorreu:'12a' is not a valid integer value"));
     EXPECT_EQ(shown(released.translate(fault)), std::optional<Shown>());
-    EXPECT_EQ(shown(debugged.translate(fault)),
-              attention("Erro de violação de compartilhamento de Memória.\nErro interno da aplicação.Anote o módulo que "
-                        "você está operando\n e contate seu representante...\n\nAccess violation at address 00000000"));
+    EXPECT_EQ(
+        shown(debugged.translate(fault)),
+        attention("Erro de violação de compartilhamento de Memória.\nErro interno da aplicação.Anote o módulo que "
+                  "você está operando\n e contate seu representante...\n\nAccess violation at address 00000000"));
     EXPECT_EQ(shown(debugged.translate(core::Cancelled())), std::optional<Shown>());
 }
 
@@ -292,7 +302,8 @@ struct OtherCase {
 TEST(AppExceptionOther, EveryRuleInOrder)
 {
     const OtherCase cases[] = {
-        {"table unknown, name then line feed", u"Table unknown\nCONTAS\nAt line 1, column 15"_s, tableUnknown("CONTAS")},
+        {"table unknown, name then line feed", u"Table unknown\nCONTAS\nAt line 1, column 15"_s,
+         tableUnknown("CONTAS")},
         {"table unknown, name to the end", u"Table unknown\nCONTAS"_s, tableUnknown("CONTAS")},
         {"table unknown, server wording",
          u"Dynamic SQL Error\nSQL error code = -204\nTable unknown\nXYZ\nAt line 1, column 15"_s, tableUnknown("XYZ")},

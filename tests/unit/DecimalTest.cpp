@@ -14,11 +14,9 @@ TEST(Decimal, ParsesAndPrintsExactly)
         const char16_t* printed;
     };
     const Case cases[] = {
-        {u"123", 123, 0, u"123"},
-        {u"-1234.50", -123450, 2, u"-1234.50"},
+        {u"123", 123, 0, u"123"}, {u"-1234.50", -123450, 2, u"-1234.50"},
         {u"0,05", 5, 2, u"0.05"},  // the pt-BR comma is accepted
-        {u"+.5", 5, 1, u"0.5"},
-        {u"99999999999999.99", 9999999999999999, 2, u"99999999999999.99"},
+        {u"+.5", 5, 1, u"0.5"},   {u"99999999999999.99", 9999999999999999, 2, u"99999999999999.99"},
     };
     for (const Case& c : cases) {
         const auto parsed = Decimal::parse(QString::fromUtf16(c.text));

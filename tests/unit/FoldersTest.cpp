@@ -1,5 +1,5 @@
-#include "core/Error.h"
 #include "core/Folders.h"
+#include "core/Error.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,15 +67,18 @@ TEST_F(Folders, DatabaseAndDataFolders)
     const Case cases[] = {
         {"local mode", "Ano=2016\r\nCaminho_Base_Dados=/srv/KALDA_8/\r\n", u"/srv/KALDA_8/ARQ2016/"_s,
          u"/srv/KALDA_8/ARQ2016/"_s},
-        {"network, Linux server", "Ano=2016\r\nServidor=srv1\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/opt/kalda_8/\r\n"
-                                  "Diretorio_Servidor=/mnt/f/KALDA_8/\r\n",
+        {"network, Linux server",
+         "Ano=2016\r\nServidor=srv1\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/opt/kalda_8/\r\n"
+         "Diretorio_Servidor=/mnt/f/KALDA_8/\r\n",
          u"srv1:/opt/kalda_8/ARQ2016/"_s, u"/mnt/f/KALDA_8/ARQ2016/"_s},
-        {"network, Windows server", "Ano=2016\r\nServidor=srv1\r\nCaminho_Base_Dados=C:\\KALDA_8\\\r\n"
-                                    "Diretorio_Servidor=/mnt/f/KALDA_8/\r\n",
+        {"network, Windows server",
+         "Ano=2016\r\nServidor=srv1\r\nCaminho_Base_Dados=C:\\KALDA_8\\\r\n"
+         "Diretorio_Servidor=/mnt/f/KALDA_8/\r\n",
          u"srv1:C:\\KALDA_8\\ARQ2016\\"_s, u"/mnt/f/KALDA_8/ARQ2016/"_s},
         // Only the exact upper-case word selects the Linux separator.
-        {"lower-case linux is Windows", "Ano=2016\r\nServidor=srv1\r\nSO_Servidor=linux\r\nCaminho_Base_Dados=D:\\K\\\r\n",
-         u"srv1:D:\\K\\ARQ2016\\"_s, u"ARQ2016/"_s},
+        {"lower-case linux is Windows",
+         "Ano=2016\r\nServidor=srv1\r\nSO_Servidor=linux\r\nCaminho_Base_Dados=D:\\K\\\r\n", u"srv1:D:\\K\\ARQ2016\\"_s,
+         u"ARQ2016/"_s},
         // Without Diretorio_Servidor the year folder is a name relative to the current directory.
         {"network without workstation root", "Ano=2016\r\nServidor=srv1\r\nCaminho_Base_Dados=/opt/k/\r\n",
          u"srv1:/opt/k/ARQ2016\\"_s, u"ARQ2016/"_s},

@@ -1,6 +1,6 @@
+#include "core/IniFile.h"
 #include "core/ConfigIni.h"
 #include "core/Error.h"
-#include "core/IniFile.h"
 #include "core/KaldaIni.h"
 
 #include <QFile>
@@ -73,14 +73,15 @@ TEST(IniFile, ConfigReadWriteKeepsOtherLines)
 
     writeFile(folder + u"CONFIG.INI"_s, "[TCEMV]\r\nimpvisualizar=sim\r\nIMPCOPIAS=dois\r\nOUTRA=1\r\n[X]\r\nY=2\r\n");
     auto config = core::ConfigIni::read(folder);
-    EXPECT_TRUE(config.preview());  // compared after upper-casing
+    EXPECT_TRUE(config.preview());   // compared after upper-casing
     EXPECT_EQ(config.impCopias, 1);  // not an integer: the default
     config.impVisualizar = u"NAO"_s;
     config.impCopias = 3;
     config.tc02Ordem = 2;
     config.write(folder);
-    EXPECT_EQ(readFile(folder + u"CONFIG.INI"_s),
-              "[TCEMV]\r\nIMPVISUALIZAR=NAO\r\nIMPCOPIAS=3\r\nOUTRA=1\r\nIMPORDENADOR=SIM\r\nTC02ORDEM=2\r\n[X]\r\nY=2\r\n");
+    EXPECT_EQ(
+        readFile(folder + u"CONFIG.INI"_s),
+        "[TCEMV]\r\nIMPVISUALIZAR=NAO\r\nIMPCOPIAS=3\r\nOUTRA=1\r\nIMPORDENADOR=SIM\r\nTC02ORDEM=2\r\n[X]\r\nY=2\r\n");
     const auto reread = core::ConfigIni::read(folder);
     EXPECT_FALSE(reread.preview());
     EXPECT_EQ(reread.impCopias, 3);

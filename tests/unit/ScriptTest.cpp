@@ -31,6 +31,7 @@ TEST(ScriptSplit, NamedParameters)
 {
     const auto parsed = fb::parseParameters(
         u"SELECT * FROM MV_OBS WHERE INS=:INS AND ANEXO = :anexo AND X = ':NAO' AND Y = ? AND Z = :INS -- :C"_s);
-    EXPECT_EQ(parsed.text, u"SELECT * FROM MV_OBS WHERE INS=? AND ANEXO = ? AND X = ':NAO' AND Y = ? AND Z = ? -- :C"_s);
+    EXPECT_EQ(parsed.text,
+              u"SELECT * FROM MV_OBS WHERE INS=? AND ANEXO = ? AND X = ':NAO' AND Y = ? AND Z = ? -- :C"_s);
     EXPECT_EQ(parsed.parameterNames, (QStringList{u"INS"_s, u"ANEXO"_s, QString(), u"INS"_s}));
 }

@@ -30,24 +30,16 @@ ColumnType columnType(unsigned sqlType, int scale, int subType)
     switch (sqlType) {
     case SQL_SHORT:
     case SQL_LONG:
-    case SQL_INT64:
-        return scale < 0 ? ColumnType::Decimal : ColumnType::Integer;
+    case SQL_INT64: return scale < 0 ? ColumnType::Decimal : ColumnType::Integer;
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return ColumnType::Double;
-    case SQL_TYPE_DATE:
-        return ColumnType::Date;
-    case SQL_TIMESTAMP:
-        return ColumnType::Timestamp;
-    case SQL_TYPE_TIME:
-        return ColumnType::Time;
-    case SQL_BLOB:
-        return subType == 1 ? ColumnType::Text : ColumnType::Blob;
-    case SQL_BOOLEAN:
-        return ColumnType::Boolean;
-    default:
-        return ColumnType::Text;
+    case SQL_D_FLOAT: return ColumnType::Double;
+    case SQL_TYPE_DATE: return ColumnType::Date;
+    case SQL_TIMESTAMP: return ColumnType::Timestamp;
+    case SQL_TYPE_TIME: return ColumnType::Time;
+    case SQL_BLOB: return subType == 1 ? ColumnType::Text : ColumnType::Blob;
+    case SQL_BOOLEAN: return ColumnType::Boolean;
+    default: return ColumnType::Text;
     }
 }
 
@@ -155,11 +147,12 @@ void Query::prepare(const QString& sql)
             Column column;
             column.name = QString::fromUtf8(m_outputMetadata->getAlias(status, i)).trimmed().toUpper();
             const int scale = m_outputMetadata->getScale(status, i);
-            column.type = columnType(m_outputMetadata->getType(status, i), scale, m_outputMetadata->getSubType(status, i));
+            column.type =
+                columnType(m_outputMetadata->getType(status, i), scale, m_outputMetadata->getSubType(status, i));
             column.scale = -scale;
             const unsigned charset = m_outputMetadata->getCharSet(status, i);
             column.length = static_cast<int>(m_outputMetadata->getLength(status, i))
-                            / (charset == CharsetUtf8 ? Utf8MaxBytesPerChar : 1);
+                / (charset == CharsetUtf8 ? Utf8MaxBytesPerChar : 1);
             m_columns.push_back(column);
         }
         m_row.resize(count);
@@ -271,7 +264,8 @@ void Query::execute()
         }
 
         if (returnsRows(m_statement->getType(status))) {
-            m_cursor = m_statement->openCursor(status, m_transaction.handle(), input, message.data(), m_outputMetadata, 0);
+            m_cursor =
+                m_statement->openCursor(status, m_transaction.handle(), input, message.data(), m_outputMetadata, 0);
             return;
         }
         m_statement->execute(status, m_transaction.handle(), input, message.data(), m_outputMetadata,
@@ -331,25 +325,13 @@ void Query::readRow()
             const Column& column = m_columns[i];
             std::int64_t integer = 0;
             switch (sqlType) {
-            case SQL_SHORT:
-                integer = readAs<short>(data);
-                break;
-            case SQL_LONG:
-                integer = readAs<ISC_LONG>(data);
-                break;
-            case SQL_INT64:
-                integer = readAs<ISC_INT64>(data);
-                break;
-            case SQL_FLOAT:
-                m_row[i] = static_cast<double>(readAs<float>(data));
-                continue;
+            case SQL_SHORT: integer = readAs<short>(data); break;
+            case SQL_LONG: integer = readAs<ISC_LONG>(data); break;
+            case SQL_INT64: integer = readAs<ISC_INT64>(data); break;
+            case SQL_FLOAT: m_row[i] = static_cast<double>(readAs<float>(data)); continue;
             case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-                m_row[i] = readAs<double>(data);
-                continue;
-            case SQL_BOOLEAN:
-                m_row[i] = std::int64_t{*data != 0};
-                continue;
+            case SQL_D_FLOAT: m_row[i] = readAs<double>(data); continue;
+            case SQL_BOOLEAN: m_row[i] = std::int64_t{*data != 0}; continue;
             case SQL_TYPE_DATE: {
                 unsigned y = 0, m = 0, d = 0;
                 client.util()->decodeDate(readAs<ISC_DATE>(data), &y, &m, &d);
@@ -383,8 +365,8 @@ void Query::readRow()
             case SQL_BLOB: {
                 QByteArray bytes;
                 ISC_QUAD id = readAs<ISC_QUAD>(data);
-                Firebird::IBlob* blob = m_transaction.connection().attachment()->openBlob(
-                    status, m_transaction.handle(), &id, 0, nullptr);
+                Firebird::IBlob* blob =
+                    m_transaction.connection().attachment()->openBlob(status, m_transaction.handle(), &id, 0, nullptr);
                 char segment[16384];
                 unsigned got = 0;
                 for (;;) {
@@ -397,8 +379,7 @@ void Query::readRow()
                 m_row[i] = column.type == ColumnType::Text ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
                 continue;
             }
-            default:
-                throw core::Error(u"Tipo de coluna não suportado: "_s + column.name);
+            default: throw core::Error(u"Tipo de coluna não suportado: "_s + column.name);
             }
             m_row[i] = column.scale > 0 ? core::Value(core::Decimal(integer, column.scale)) : core::Value(integer);
         }

@@ -21,7 +21,7 @@ void appendRows(Query& query, core::Dataset& table, NullAmounts nulls)
         for (int column = 0; column < query.columnCount(); ++column) {
             const core::Value& value = query.value(column);
             const bool zero = nulls == NullAmounts::Zero && value.isNull()
-                              && table.field(fields[column]).type == core::FieldType::Decimal;
+                && table.field(fields[column]).type == core::FieldType::Decimal;
             table.setValue(fields[column], zero ? core::Value(core::Decimal(0, 2)) : value);
         }
     }

@@ -66,8 +66,8 @@ void runScript(Transaction& transaction, const QString& script)
         const QByteArray text = statement.toUtf8();
         connection.client().call(
             [&](Firebird::ThrowStatusWrapper* status) {
-                connection.attachment()->execute(status, transaction.handle(), 0, text.constData(), 3, nullptr,
-                                                 nullptr, nullptr, nullptr);
+                connection.attachment()->execute(status, transaction.handle(), 0, text.constData(), 3, nullptr, nullptr,
+                                                 nullptr, nullptr);
             },
             ErrorSource::Script);
     }

@@ -6,8 +6,7 @@ namespace report {
 
 AddElementCommand::AddElementCommand(LayoutDocument& document, int band, Element element, const QString& text)
     : QUndoCommand(text), m_document(document), m_band(band), m_element(std::move(element))
-{
-}
+{}
 
 void AddElementCommand::redo()
 {

@@ -7,8 +7,7 @@ namespace report {
 ChangeElementCommand::ChangeElementCommand(LayoutDocument& document, Element after, const QString& text)
     : QUndoCommand(text), m_document(document), m_before(document.elementAt(document.placeOf(after.name))),
       m_after(std::move(after))
-{
-}
+{}
 
 void ChangeElementCommand::redo()
 {

@@ -3,10 +3,8 @@
 namespace report {
 
 DeleteElementCommand::DeleteElementCommand(LayoutDocument& document, const QString& name, const QString& text)
-    : QUndoCommand(text), m_document(document), m_place(document.placeOf(name)),
-      m_element(document.elementAt(m_place))
-{
-}
+    : QUndoCommand(text), m_document(document), m_place(document.placeOf(name)), m_element(document.elementAt(m_place))
+{}
 
 void DeleteElementCommand::redo()
 {

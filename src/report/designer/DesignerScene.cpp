@@ -90,9 +90,10 @@ void DesignerScene::addBands()
     for (const int b : printOrder(layout)) {
         const Band& band = layout.bands[b];
         auto* caption = addRect(QRectF(DeskMargin, top, width, CaptionHeight), Qt::NoPen, QColor(225, 228, 235));
-        auto* text = new QGraphicsSimpleTextItem(u"%1  —  %2  (%3 mm)"_s.arg(kindCaption(band), band.name)
-                                                     .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(band.height)),
-                                                 caption);
+        auto* text =
+            new QGraphicsSimpleTextItem(u"%1  —  %2  (%3 mm)"_s.arg(kindCaption(band), band.name)
+                                            .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(band.height)),
+                                        caption);
         text->setFont(captionFont);
         text->setPos(DeskMargin + 4, top + (CaptionHeight - text->boundingRect().height()) / 2);
         top += CaptionHeight;

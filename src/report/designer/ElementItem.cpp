@@ -58,8 +58,7 @@ QString shownText(const Element& e)
     case ElementKind::Memo:
         return !e.text.isEmpty() ? e.text : e.field.isEmpty() ? u"‹%1›"_s.arg(e.name) : u"[%1]"_s.arg(e.field);
     case ElementKind::Field: return u"[%1]"_s.arg(e.field);
-    case ElementKind::Total:
-        return e.function == TotalFunction::Count ? u"[Contagem]"_s : u"[Σ %1]"_s.arg(e.field);
+    case ElementKind::Total: return e.function == TotalFunction::Count ? u"[Contagem]"_s : u"[Σ %1]"_s.arg(e.field);
     case ElementKind::Variable: return u"[%1]"_s.arg(variableCaption(e.variable));
     default: return {};
     }

@@ -33,7 +33,8 @@ Editor textEditor(QWidget* parent, const Commit& commit)
 {
     auto* edit = new QLineEdit(parent);
     QObject::connect(edit, &QLineEdit::editingFinished, edit, commit);
-    return {edit, [edit] { return QVariant(edit->text()); }, [edit](const QVariant& v) { edit->setText(v.toString()); }};
+    return {edit, [edit] { return QVariant(edit->text()); },
+            [edit](const QVariant& v) { edit->setText(v.toString()); }};
 }
 
 // A spin box shows `decimals` places: a value it did not change keeps all of its own,
@@ -64,7 +65,8 @@ Editor flagEditor(QWidget* parent, const Commit& commit)
 {
     auto* box = new QCheckBox(parent);
     QObject::connect(box, &QCheckBox::clicked, box, commit);
-    return {box, [box] { return QVariant(box->isChecked()); }, [box](const QVariant& v) { box->setChecked(v.toBool()); }};
+    return {box, [box] { return QVariant(box->isChecked()); },
+            [box](const QVariant& v) { box->setChecked(v.toBool()); }};
 }
 
 Editor alignmentEditor(QWidget* parent, const Commit& commit)
@@ -80,8 +82,8 @@ Editor alignmentEditor(QWidget* parent, const Commit& commit)
 
 QString kindCaption(ElementKind kind)
 {
-    static const QString captions[] = {u"Texto fixo"_s, u"Campo"_s,      u"Memo"_s,      u"Total"_s,
-                                       u"Variável"_s,   u"Linha"_s,      u"Retângulo"_s, u"Figura"_s};
+    static const QString captions[] = {u"Texto fixo"_s, u"Campo"_s, u"Memo"_s,      u"Total"_s,
+                                       u"Variável"_s,   u"Linha"_s, u"Retângulo"_s, u"Figura"_s};
     return captions[static_cast<int>(kind)];
 }
 
@@ -123,8 +125,8 @@ ElementPropertyPanel::ElementPropertyPanel(QWidget* parent) : QWidget(parent)
     };
     const auto row = [&](QString key, QString caption, auto access, auto applies, auto makeEditor,
                          std::function<void(const Element&)> check = {}) {
-        auto r = std::make_unique<Row>(Row{std::move(key), std::move(caption), access.first, access.second, applies,
-                                           std::move(check), {}});
+        auto r = std::make_unique<Row>(
+            Row{std::move(key), std::move(caption), access.first, access.second, applies, std::move(check), {}});
         Row* self = r.get();
         r->editor = makeEditor([this, self] { commit(*self); });
         r->editor.widget->setObjectName(r->key);

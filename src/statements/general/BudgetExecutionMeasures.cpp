@@ -23,7 +23,7 @@ const QString ReserveType = u" AND (A.TPEM = 'RD' OR A.PKEMPA IN (SELECT PKEMP F
 QString notReserveType(const QString& table)
 {
     return u" AND "_s + core::sql::notEqual(table + u".TPEM"_s, u"'RD'"_s) + u" AND "_s
-           + core::sql::notIn(table + u".PKEMPA"_s, u"R.PKEMP"_s, u"DESPES R"_s, u"R.TPEM = 'RD'"_s);
+        + core::sql::notIn(table + u".PKEMPA"_s, u"R.PKEMP"_s, u"DESPES R"_s, u"R.TPEM = 'RD'"_s);
 }
 
 QString monthOf(const QString& dateColumn, const QString& comparison)
@@ -108,7 +108,8 @@ SqlCondition netReserves(const Vinculo& vinculo, const QString& column, const QS
 {
     const SqlCondition filter = vinculo.DEVOLVE_FILTRO(u"A"_s);
     return withFilter(u"select FICHA, "_s + reserved + u", "_s + committed + u", "_s + reserved + u" - "_s + committed
-                          + u" as "_s + column + u" from (select A.FICHA, "
+                          + u" as "_s + column
+                          + u" from (select A.FICHA, "
                             u"COALESCE((select sum(R.VALOR) from RESERVA R where R.FICHA = A.FICHA and "_s
                           + monthOf(u"R.DATA"_s, comparison) + u"), 0) as "_s + reserved
                           + u", COALESCE((select sum(E.VADEM) from DESPES E where E.FICHA = A.FICHA "
@@ -156,7 +157,8 @@ BudgetExecutionMeasures::BudgetExecutionMeasures(fb::Connection& connection, int
         const int sum = query.columnCount() - 1;
         std::map<int, core::Value>& byFicha = m_byField[measure.field.toUpper()];
         while (query.next())
-            byFicha.emplace(static_cast<int>(query.value(0).toInt()), core::Value(query.value(sum).toDecimal().rescaled(4)));
+            byFicha.emplace(static_cast<int>(query.value(0).toInt()),
+                            core::Value(query.value(sum).toDecimal().rescaled(4)));
     }
 }
 

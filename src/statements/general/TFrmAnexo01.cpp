@@ -65,13 +65,14 @@ Decimal sumOver(const std::map<QString, AccountSums>& sums, const AccountSelecti
 
 }  // namespace
 
-const StatementInfo TFrmAnexo01::Info = {.form = u"TFrmAnexo01"_s, .layout = u":/layouts/anexo01.json"_s,
-                                         .name = u"Anexo 01"_s, .period = PeriodRule::Movement};
+const StatementInfo TFrmAnexo01::Info = {.form = u"TFrmAnexo01"_s,
+                                         .layout = u":/layouts/anexo01.json"_s,
+                                         .name = u"Anexo 01"_s,
+                                         .period = PeriodRule::Movement};
 
 TFrmAnexo01::TFrmAnexo01(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrAnalitico(u"qrAnalitico"_s, accountFields())
-{
-}
+{}
 
 QString TFrmAnexo01::printedCode(const QString& balco)
 {
@@ -110,7 +111,8 @@ void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>
     fb::Query synthetic(services().dm.Conexao(), SyntheticSql);
     synthetic.execute();
     while (synthetic.next())
-        lines.push_back({synthetic.value(0).toString().left(1), synthetic.value(0), synthetic.value(1), synthetic.value(2)});
+        lines.push_back(
+            {synthetic.value(0).toString().left(1), synthetic.value(0), synthetic.value(1), synthetic.value(2)});
 
     std::sort(lines.begin(), lines.end(), lessByClassNatureCode);
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
@@ -177,8 +179,8 @@ void TFrmAnexo01::bind(ReportBinding& report)
 {
     report.setText(u"PMES"_s, monthCaption(month()));
     // A class total adds only its second-level accounts: each already holds its subtree.
-    for (const QString& total : {u"totalDevAnt"_s, u"totalCreAnt"_s, u"totalDevMov"_s, u"totalCreMov"_s,
-                                 u"totalDevSal"_s, u"totalCreSal"_s})
+    for (const QString& total :
+         {u"totalDevAnt"_s, u"totalCreAnt"_s, u"totalDevMov"_s, u"totalCreMov"_s, u"totalDevSal"_s, u"totalCreSal"_s})
         report.onTotalLine(total, [](const report::Row& row) { return row.value(u"BALCO").toString().size() == 2; });
     report.addTable(u"balancete"_s, m_qrAnalitico);
 }

@@ -16,33 +16,30 @@ using core::FieldType;
 // The balance of a bank account: its credits less its debits in the cash movements of
 // the year up to the reference month (the database holds one year). A movement written
 // on one side only leaves the other empty: that side counts as 0.
-const QString BalanceSubquery =
-    u"(SELECT SUM("_s
+const QString BalanceSubquery = u"(SELECT SUM("_s
     + core::sql::difference(u"CAST(ORDCAI.CREDI AS NUMERIC(14,2))"_s, u"CAST(ORDCAI.DEBIT AS NUMERIC(14,2))"_s)
     + u") FROM ORDCAI WHERE ORDCAI.CONTA = DESCON.CONTA AND EXTRACT(MONTH FROM DTLAN) <= :MES)"_s;
 
 std::vector<core::FieldDef> analiticoFields()
 {
     return {
-        {u"GRUPO"_s, FieldType::String, 8, 0, true},
-        {u"NOMEGRUPO"_s, FieldType::String, 50},
-        {u"BALCO"_s, FieldType::String, 6, 0, true},
-        {u"NOME"_s, FieldType::String, 59},
-        {u"BANCO"_s, FieldType::String, 3, 0, true},
-        {u"CONTA"_s, FieldType::String, 12, 0, true},
+        {u"GRUPO"_s, FieldType::String, 8, 0, true}, {u"NOMEGRUPO"_s, FieldType::String, 50},
+        {u"BALCO"_s, FieldType::String, 6, 0, true}, {u"NOME"_s, FieldType::String, 59},
+        {u"BANCO"_s, FieldType::String, 3, 0, true}, {u"CONTA"_s, FieldType::String, 12, 0, true},
         {u"SALDO"_s, FieldType::Decimal, 15, 2},
     };
 }
 
 }  // namespace
 
-const StatementInfo TFrmAnexo02::Info = {.form = u"TFrmAnexo02"_s, .layout = u":/layouts/anexo02.json"_s,
-                                         .name = u"Anexo 02"_s, .period = PeriodRule::Calendar};
+const StatementInfo TFrmAnexo02::Info = {.form = u"TFrmAnexo02"_s,
+                                         .layout = u":/layouts/anexo02.json"_s,
+                                         .name = u"Anexo 02"_s,
+                                         .period = PeriodRule::Calendar};
 
 TFrmAnexo02::TFrmAnexo02(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrAnalitico(u"qrAnalitico"_s, analiticoFields())
-{
-}
+{}
 
 QString TFrmAnexo02::orderColumns(int tc02Ordem)
 {
@@ -52,11 +49,11 @@ QString TFrmAnexo02::orderColumns(int tc02Ordem)
 
 QString TFrmAnexo02::analiticoSql(const QString& vinculoCondition) const
 {
-    QString sql =
-        u"SELECT (SUBSTRING(DESCON.BALCO FROM 1 FOR 4)||'00') AS GRUPO, "
-        u"(SELECT CONPLA.TITCO FROM CONPLA WHERE CONPLA.BALCO = SUBSTRING(DESCON.BALCO FROM 1 FOR 4)||'00') AS NOMEGRUPO, "
-        u"DESCON.BALCO, COALESCE(DESCON.RECUR, '')||' - '||COALESCE(BANCOS.NOME, '') AS NOME, "
-        u"DESCON.BANCO, DESCON.CONTA, COALESCE("_s
+    QString sql = u"SELECT (SUBSTRING(DESCON.BALCO FROM 1 FOR 4)||'00') AS GRUPO, "
+                  u"(SELECT CONPLA.TITCO FROM CONPLA WHERE CONPLA.BALCO = SUBSTRING(DESCON.BALCO FROM 1 FOR 4)||'00') "
+                  u"AS NOMEGRUPO, "
+                  u"DESCON.BALCO, COALESCE(DESCON.RECUR, '')||' - '||COALESCE(BANCOS.NOME, '') AS NOME, "
+                  u"DESCON.BANCO, DESCON.CONTA, COALESCE("_s
         + BalanceSubquery
         + u", 0) AS SALDO "
           u"FROM DESCON LEFT JOIN BANCOS ON DESCON.BANCO = BANCOS.BANCO "

@@ -23,20 +23,19 @@ const QString ContasSql =
 
 // Read from each allocation's own measure query.
 const QString MeasureFields[] = {
-    u"SuplePosAnt"_s,   u"SupleNegAnt"_s,   u"SuplePosMes"_s,   u"SupleNegMes"_s,   u"EmpMes"_s,
-    u"EmpAcu"_s,        u"LIQMES"_s,        u"LIQACU"_s,        u"PAGOMES"_s,       u"PAGOACU"_s,
-    u"ANUMES"_s,        u"ANUACU"_s,        u"RESERVAEMPMES"_s, u"RESERVAEMPANO"_s, u"RESERVALIQMES"_s,
-    u"RESERVALIQANO"_s,
+    u"SuplePosAnt"_s,   u"SupleNegAnt"_s,   u"SuplePosMes"_s,   u"SupleNegMes"_s,   u"EmpMes"_s, u"EmpAcu"_s,
+    u"LIQMES"_s,        u"LIQACU"_s,        u"PAGOMES"_s,       u"PAGOACU"_s,       u"ANUMES"_s, u"ANUACU"_s,
+    u"RESERVAEMPMES"_s, u"RESERVAEMPANO"_s, u"RESERVALIQMES"_s, u"RESERVALIQANO"_s,
 };
 
 const QString ComputedFields[] = {
-    u"Suplementacao"_s, u"SuplementacaoAcu"_s, u"DotacaoAtu"_s, u"RESMES"_s,     u"RESACU"_s,
-    u"SaldoDisponivel"_s, u"RestosPagar"_s,    u"apagarliq"_s,  u"apagarNliq"_s,
+    u"Suplementacao"_s,   u"SuplementacaoAcu"_s, u"DotacaoAtu"_s, u"RESMES"_s,     u"RESACU"_s,
+    u"SaldoDisponivel"_s, u"RestosPagar"_s,      u"apagarliq"_s,  u"apagarNliq"_s,
 };
 
 // The detail amounts that print "0,00" when the allocation has no row in their query.
-const QString ZeroWhenMissing[] = {u"EmpMes"_s, u"EmpAcu"_s, u"LIQMES"_s, u"LIQACU"_s, u"PAGOMES"_s,
-                                   u"PAGOACU"_s, u"ANUMES"_s, u"ANUACU"_s};
+const QString ZeroWhenMissing[] = {u"EmpMes"_s,  u"EmpAcu"_s,  u"LIQMES"_s, u"LIQACU"_s,
+                                   u"PAGOMES"_s, u"PAGOACU"_s, u"ANUMES"_s, u"ANUACU"_s};
 
 core::FieldDef money(const QString& name)
 {
@@ -46,15 +45,24 @@ core::FieldDef money(const QString& name)
 std::vector<core::FieldDef> contasFields()
 {
     std::vector<core::FieldDef> fields = {
-        {u"CODLO"_s, FieldType::String, 7},       {u"PODER"_s, FieldType::String, 2},
-        {u"NPODER"_s, FieldType::String, 60},     {u"ORGAO"_s, FieldType::String, 5},
-        {u"NORGAO"_s, FieldType::String, 60},     {u"NUNIDADE"_s, FieldType::String, 60},
-        {u"FUNCAO"_s, FieldType::String, 2},      {u"NFUNCAO"_s, FieldType::String, 60},
-        {u"PROJATIV"_s, FieldType::String, 4},    {u"NPROJATIV"_s, FieldType::String, 60},
-        {u"FICHA"_s, FieldType::Integer},         {u"CFPRO"_s, FieldType::String, 21},
-        {u"NACAO"_s, FieldType::String, 60},      {u"SUBFUNCAO"_s, FieldType::String, 3},
-        {u"NSUBFUNCAO"_s, FieldType::String, 60}, {u"PROGRAMA"_s, FieldType::String, 4},
-        {u"NPROGRAMA"_s, FieldType::String, 60},  {u"CATEC"_s, FieldType::String, 12},
+        {u"CODLO"_s, FieldType::String, 7},
+        {u"PODER"_s, FieldType::String, 2},
+        {u"NPODER"_s, FieldType::String, 60},
+        {u"ORGAO"_s, FieldType::String, 5},
+        {u"NORGAO"_s, FieldType::String, 60},
+        {u"NUNIDADE"_s, FieldType::String, 60},
+        {u"FUNCAO"_s, FieldType::String, 2},
+        {u"NFUNCAO"_s, FieldType::String, 60},
+        {u"PROJATIV"_s, FieldType::String, 4},
+        {u"NPROJATIV"_s, FieldType::String, 60},
+        {u"FICHA"_s, FieldType::Integer},
+        {u"CFPRO"_s, FieldType::String, 21},
+        {u"NACAO"_s, FieldType::String, 60},
+        {u"SUBFUNCAO"_s, FieldType::String, 3},
+        {u"NSUBFUNCAO"_s, FieldType::String, 60},
+        {u"PROGRAMA"_s, FieldType::String, 4},
+        {u"NPROGRAMA"_s, FieldType::String, 60},
+        {u"CATEC"_s, FieldType::String, 12},
         money(u"dotac"_s),
     };
     for (const QString& field : MeasureFields)
@@ -66,13 +74,14 @@ std::vector<core::FieldDef> contasFields()
 
 }  // namespace
 
-const StatementInfo TFrmAnexo05::Info = {.form = u"TFrmAnexo05"_s, .layout = u":/layouts/anexo05.json"_s,
-                                         .name = u"Anexo 05"_s, .period = PeriodRule::Calendar};
+const StatementInfo TFrmAnexo05::Info = {.form = u"TFrmAnexo05"_s,
+                                         .layout = u":/layouts/anexo05.json"_s,
+                                         .name = u"Anexo 05"_s,
+                                         .period = PeriodRule::Calendar};
 
 TFrmAnexo05::TFrmAnexo05(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrContas(u"qrContas"_s, contasFields())
-{
-}
+{}
 
 void TFrmAnexo05::compute()
 {

@@ -83,7 +83,6 @@ void TrialBalanceEntries::appendDirect(const QString& account, const Decimal& am
     m_appended.push_back(entry);
 }
 
-
 void TrialBalanceEntries::CALCULO()
 {
     const std::size_t before = m_appended.size();
@@ -249,7 +248,7 @@ void TrialBalanceEntries::budgetClosing(const Decimal& e, const Decimal& v)
     const auto amount = [](const Decimal& value) { return core::formatFloat(u"0.00"_s, value); };
     const QString description = u"Valor transf. da conta 153101-Receita Arrecadada, resultado da exec financ/orcam a "
                                 u"saber: Receita Arrec:"_s
-                                + amount(v) + u" Despesa Realizd:"_s + amount(e);
+        + amount(v) + u" Despesa Realizd:"_s + amount(e);
     if (e >= v) {
         appendDirect(u"142101"_s, e - v, Side::Credit, description + u"  Deficit Verif:"_s + amount(e - v));
         salva_condia(u"153101"_s, 477, m_last, e - v, 36, Side::Debit);
@@ -297,8 +296,8 @@ void TrialBalanceEntries::budgetTypePasses()
         bool payments;
     };
     const Reading readings[] = {
-        {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s
-             + joins + u" and "_s + core::sql::before(u"a.datae"_s, u"L1"_s) + grouping,
+        {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s + joins
+             + u" and "_s + core::sql::before(u"a.datae"_s, u"L1"_s) + grouping,
          false},
         {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vapag) as double precision) from viewvapag a"_s
              + joins + u" and "_s + core::sql::before(u"a.dtpag"_s, u"L1"_s) + grouping,

@@ -21,16 +21,16 @@ namespace veror {
 // entry (debit or credit) or a marker that only separates groups (no account).
 struct WorkingEntry {
     QString balco;
-    QString titco;   // markers: "SISTEMA PATRIMONIAL", ...
+    QString titco;  // markers: "SISTEMA PATRIMONIAL", ...
     QDate datae;
-    int histo = 0;   // 0: appended directly, with a description
+    int histo = 0;                       // 0: appended directly, with a description
     std::optional<core::Decimal> debit;  // the side not written stays empty
     std::optional<core::Decimal> credi;
     int ie = 0;
     QString discri;
-    int imp = 0;     // batch number
+    int imp = 0;  // batch number
     int seq = 0;
-    QString tipo;    // budget type (year-end split)
+    QString tipo;  // budget type (year-end split)
 };
 
 enum class Side { Debit, Credit };
@@ -74,8 +74,8 @@ private:
     // What one pass over the year's entries gives per account, all within the vínculo
     // and up to the period's last day unless said otherwise.
     struct LedgerColumns {
-        AccountSums kept;           // every type but the database's transfers (35), untyped included
-        AccountSums closing;        // its closing entries (34 and 36), part of `kept`
+        AccountSums kept;                             // every type but the database's transfers (35), untyped included
+        AccountSums closing;                          // its closing entries (34 and 36), part of `kept`
         core::Decimal transferDebit, transferCredit;  // its transfers (35)
         core::Decimal openingDebit, openingCredit;    // types 1-3 dated 1 January, any date limit
         std::int64_t yearEndCount = 0;                // entries outside 34, 35 and 36
