@@ -199,7 +199,12 @@ void writeRegisters(fb::Transaction& transaction, const Municipality& municipali
     writeClassification(transaction, municipality);
     writeAll(transaction, u"CADEST"_s, {u"CADPRO"_s, u"DISC1"_s, u"UNID1"_s}, Products);
     writeLineDefinitions(transaction, u"MVS1"_s, HealthLines);
-    writeLineDefinitions(transaction, u"MVE1"_s, EducationLines);
+    // Up to 2006 the education fund was FUNDEF.
+    std::vector<LineDefinition> education = EducationLines;
+    if (municipality.year() < 2007)
+        for (LineDefinition& line : education)
+            line.nome.replace(u"FUNDEB"_s, u"FUNDEF"_s);
+    writeLineDefinitions(transaction, u"MVE1"_s, education);
 }
 
 }  // namespace kaldademo
