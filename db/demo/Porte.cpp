@@ -28,7 +28,7 @@ const Breadth& breadth(Porte porte)
     // 500,000.
     static const Breadth small{5, 1, 2, 5, 1, 1, 0, 0, 1, 1, 1, 60, 3};
     static const Breadth medium{10, 4, 3, 10, 10, 4, 2, 2, 2, 4, 6, 1'500, 8};
-    static const Breadth large{17, 5, 5, 14, 24, 8, 5, 6, 3, 10, 10, 6'000, 20};
+    static const Breadth large{17, 5, 5, 9, 24, 8, 5, 6, 3, 10, 10, 6'000, 20};
     switch (porte) {
     case Porte::Pequeno: return small;
     case Porte::Medio: return medium;
