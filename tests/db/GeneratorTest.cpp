@@ -149,6 +149,29 @@ TEST_F(GeneratedYear, YearEndClosesTheBudgetThePayablesAndTheResults)
               u"0.00"_s);
 }
 
+TEST_F(GeneratedYear, TrialBalanceClosingFindsWhatTheBooksClose)
+{
+    // The trial balance closes, from the entries other than the year-end ones, the
+    // credit balances of the "1611"/"1621" accounts against nothing and the debit
+    // balances of the "1511"/"1521" accounts against nothing: the budget system stays
+    // balanced only when the two are equal.
+    const QString closed = uR"(
+        SELECT CAST(SUM(X) AS NUMERIC(15,2)) FROM (
+          SELECT SUM(%1) X FROM CONDIA WHERE IE NOT IN (34, 35, 36) AND (BALCO LIKE '%2%' OR BALCO LIKE '%3%')
+           GROUP BY BALCO HAVING SUM(%1) > 0))"_s;
+    const QString credits = scalar(closed.arg(u"CREDI - DEBIT"_s, u"1611"_s, u"1621"_s));
+    EXPECT_NE(credits, u"0.00"_s);
+    EXPECT_EQ(scalar(closed.arg(u"DEBIT - CREDI"_s, u"1511"_s, u"1521"_s)), credits);
+    // Its restos a pagar passes sum the commitments of the budget less their payments:
+    // what 325101 owes.
+    EXPECT_EQ(scalar(uR"(
+        SELECT CAST((SELECT SUM(A.VADEM) FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EXTRA = 'N')
+                  - (SELECT SUM(A.VAPAG) FROM VIEWVAPAG A JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EXTRA = 'N')
+                  - (SELECT SUM(CREDI - DEBIT) FROM CONDIA WHERE BALCO = '325101' AND IE NOT IN (34, 35, 36))
+                    AS NUMERIC(15,2)) FROM RDB$DATABASE)"_s),
+              u"0.00"_s);
+}
+
 TEST_F(GeneratedYear, EconomicResultStandsAtTheEndOfEveryMonth)
 {
     // The variations close into 491101 every month, so the trial balance's result
