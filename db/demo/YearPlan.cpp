@@ -133,6 +133,7 @@ private:
         commitment.pkemp = ++m_lastPkemp;
         commitment.nempg = ++m_lastNempg;
         commitment.allocation = allocation;
+        commitment.binding = m_plan.allocations[allocation].binding;
         commitment.codif = 13 + m_random.below(m_m.creditorCount() - 12);
         commitment.date = date;
         commitment.cents = cents;
@@ -277,9 +278,23 @@ private:
             commitment.tender = m_random.below(static_cast<int>(tenderModalities().size()));
         else if (m_random.chance(30))
             commitment.tender = static_cast<int>(tenderModalities().indexOf(u"DISPENSA"_s));
-        if (!extraBudget)
+        if (!extraBudget) {
             attachToReserve(commitment);
+            if (m_random.chance(5))
+                commitment.binding = otherResourceOfUnit(commitment.binding);
+        }
         planParts(commitment, tpem == u"OR"_s ? 1 : static_cast<int>(m_random.between(2, 4)), 7, 6);
+    }
+
+    // Another binding of the same managing unit that has money in the bank: a
+    // commitment may spend a resource other than its allocation's.
+    Binding otherResourceOfUnit(const Binding& binding)
+    {
+        std::vector<Binding> others;
+        for (const BindingInfo& info : m_m.bindings())
+            if (info.binding.group == binding.group && !(info.binding == binding) && info.tipo != u"RP"_s)
+                others.push_back(info.binding);
+        return others.empty() ? binding : others[m_random.below(static_cast<int>(others.size()))];
     }
 
     void attachToReserve(Commitment& commitment)
@@ -339,7 +354,7 @@ private:
             const Commitment& commitment = m_plan.commitments[c];
             for (int p = 0; p < static_cast<int>(commitment.parts.size()); ++p)
                 if (commitment.parts[p].paid.isValid())
-                    pending.push_back({commitment.parts[p].paid, m_plan.allocations[commitment.allocation].binding, c, p});
+                    pending.push_back({commitment.parts[p].paid, commitment.binding, c, p});
         }
         std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
             return std::tie(a.date, a.binding.group, a.binding.code) < std::tie(b.date, b.binding.group, b.binding.code);

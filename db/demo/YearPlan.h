@@ -50,6 +50,7 @@ struct Commitment {
     int pkemp = 0;
     int nempg = 0;
     int allocation = 0;  // index in YearPlan::allocations
+    Binding binding;     // the resource it spends: its allocation's, now and then another of the unit's
     int codif = 0;
     QDate date;
     std::int64_t cents = 0;

@@ -312,7 +312,7 @@ private:
                         // Signed two days before, but never among the opening entries of 1 January.
                         post(std::max(c.date.addDays(-2), firstDay().addDays(1)), Ordinary, ContractHistory,
                              chart::ContractsInForce, chart::CompensationOfYear, c.cents,
-                             u"Contrato "_s + contrato.toString() + u" assinado"_s, line.binding);
+                             u"Contrato "_s + contrato.toString() + u" assinado"_s, c.binding);
                         m_contracted[c.pkemp] = true;
                     }
                 }
@@ -327,13 +327,13 @@ private:
                         proc, licit, numlic, numlicmod, contrato, produ,
                         lastPayment.isValid() ? core::Value(lastPayment) : core::Value(),
                         firstLiquidation.isValid() ? core::Value(firstLiquidation) : core::Value(),
-                        c.reserve ? core::Value(c.reserve) : core::Value(), incorpa, line.binding.group, line.binding.code});
+                        c.reserve ? core::Value(c.reserve) : core::Value(), incorpa, c.binding.group, c.binding.code});
             for (const Annulment& annulment : c.annulments)
                 despes.add({++annulmentKey, c.pkemp, c.nempg, 0, line.ficha, c.codif, annulment.date, money(-annulment.cents),
                             money(0), c.tpem, textOrNull(tipo), textOrNull(catec), core::Value(), core::Value(), proc,
                             core::Value(), core::Value(), core::Value(), core::Value(),
                             u"Anulação do empenho %1"_s.arg(c.nempg), core::Value(), core::Value(), core::Value(),
-                            core::Value(), line.binding.group, line.binding.code});
+                            core::Value(), c.binding.group, c.binding.code});
             postCommitment(c, line);
         }
         TableWriter reserves(m_transaction, u"RESERVA"_s, {u"NUMRES"_s, u"FICHA"_s, u"VALOR"_s, u"DATA"_s});
@@ -352,21 +352,21 @@ private:
         if (c.restosAPagar) {
             for (const Annulment& annulment : c.annulments)
                 postGain(annulment.date, AnnulmentHistory, line.balco, chart::RestosCancelled, annulment.cents,
-                         u"Cancelamento de restos a pagar - empenho %1"_s.arg(c.nempg), line.binding);
+                         u"Cancelamento de restos a pagar - empenho %1"_s.arg(c.nempg), c.binding);
             return;
         }
         const bool budgetary = line.extra == u"N"_s;
         const QString text = u"Empenho %1 - ficha %2"_s.arg(c.nempg).arg(line.ficha);
         if (budgetary)
             post(c.date, Ordinary, CommitmentHistory, chart::ExpenseExecuted, chart::ExpenseCommitted, c.cents, text,
-                 line.binding);
-        postLoss(c.date, CommitmentHistory, line.balco, expenseVariation(c), c.cents, text, line.binding);
+                 c.binding);
+        postLoss(c.date, CommitmentHistory, line.balco, expenseVariation(c), c.cents, text, c.binding);
         for (const Annulment& annulment : c.annulments) {
             const QString undo = u"Anulação do empenho %1"_s.arg(c.nempg);
             if (budgetary)
                 post(annulment.date, Ordinary, AnnulmentHistory, chart::ExpenseCommitted, chart::ExpenseExecuted,
-                     annulment.cents, undo, line.binding);
-            postGain(annulment.date, AnnulmentHistory, line.balco, expenseVariation(c), annulment.cents, undo, line.binding);
+                     annulment.cents, undo, c.binding);
+            postGain(annulment.date, AnnulmentHistory, line.balco, expenseVariation(c), annulment.cents, undo, c.binding);
         }
     }
 
@@ -651,7 +651,7 @@ private:
             for (const CommitmentPart& part : c.parts)
                 if (part.paid.isValid())
                     owed -= part.cents;
-            unpaid[{restosAccountOf(line.catec), line.binding.group, line.binding.code}] += owed;
+            unpaid[{restosAccountOf(line.catec), c.binding.group, c.binding.code}] += owed;
         }
         for (const auto& [key, cents] : unpaid)
             post(lastDay(), ClosingPayables, ClosingHistory, chart::Payables, std::get<0>(key), cents,

@@ -268,7 +268,7 @@ TEST_F(GeneratedYear, LineDefinitionConditionsSelectRows)
     }
 }
 
-TEST_F(GeneratedYear, MarchHasReservesAnnulmentsAndAlterationsForTheBudgetExecution)
+TEST_F(GeneratedYear, BudgetExecutionHasReservesAnnulmentsAlterationsAndOtherResources)
 {
     // A reserve commitment made and partly released in March, ordinary annulments and
     // decrees of the month: the budget execution of March prints them apart.
@@ -281,6 +281,11 @@ TEST_F(GeneratedYear, MarchHasReservesAnnulmentsAndAlterationsForTheBudgetExecut
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESALD WHERE DTLAN BETWEEN '2016-03-01' AND '2016-03-31'"_s), u"0"_s);
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE VADEM < 0 AND TPEM <> 'RD'"_s), u"0"_s);
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE RESERVA IS NOT NULL"_s), u"0"_s);
+    // Some commitments spend another resource of their unit than their allocation's,
+    // so a vínculo applied to the commitments or to the allocations selects apart.
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                     "WHERE E.VINGRUPO = D.VINGRUPO AND E.VINCODIGO <> D.VINCODIGO"_s),
+              u"0"_s);
 }
 
 TEST_F(GeneratedYear, CourtBalancesSumTheirAccountsAndCloseTheBudget)
