@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Times the generation of a financial year with 1,000,000 daily ledger entries.
-#   bench/generate-million.sh [build folder]   (default: build/dev)
+# Times the generation of a financial year of the large municipality ("grande", a city
+# of about 500,000 inhabitants) with 1,000,000 daily ledger entries, and reports its
+# peak memory and the file size.
+#   bench/generate-million.sh [build folder] [year]   (defaults: build/dev, 2016)
 set -euo pipefail
 
 build=${1:-build/dev}
+year=${2:-2016}
 program=$build/db/kalda-demo
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -14,7 +17,8 @@ if [ ! -x "$program" ]; then
 fi
 
 start=$(date +%s.%N)
-"$program" --ano 2016 --saida "$out" --lancamentos 1000000
+/usr/bin/time -f '%M' -o "$out/peak-kb" "$program" --ano "$year" --porte grande --saida "$out" --lancamentos 1000000
 end=$(date +%s.%N)
-size=$(du -h "$out/KALDA2016.FDB" | cut -f1)
-printf 'kalda-demo --lancamentos 1000000: %.1f s, %s\n' "$(echo "$end - $start" | bc)" "$size"
+size=$(du -h "$out/KALDA$year.FDB" | cut -f1)
+printf 'kalda-demo --ano %s --porte grande --lancamentos 1000000: %.1f s, peak %d MB, %s\n' \
+  "$year" "$(echo "$end - $start" | bc)" "$(( $(cat "$out/peak-kb") / 1024 ))" "$size"

@@ -13,12 +13,13 @@ QString databaseFileName(int year)
     return u"KALDA"_s + QString::number(year) + u".FDB"_s;
 }
 
-WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerRows)
+WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerRows, Porte porte)
 {
     const auto connection = kaldadb::createDatabase(path);
-    const YearPlan plan = planYear(year, ledgerRows);
+    const Municipality municipality(porte, year);
+    const YearPlan plan = planYear(municipality, ledgerRows);
     fb::Transaction transaction(*connection);
-    const WrittenYear written = writeYear(transaction, plan);
+    const WrittenYear written = writeYear(transaction, municipality, plan);
     transaction.commit();
     return written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Porte.h"
 #include "YearWriter.h"
 
 #include <QString>
@@ -16,9 +17,9 @@ inline constexpr std::int64_t DefaultLedgerRows = 20'000;
 QString databaseFileName(int year);
 
 // Creates the database file at `path` with the schema and fills it with the year of
-// São José do Vale, in one transaction. The same year and size give the same rows.
-// Throws fb::Error when the file exists or a statement fails (the file then holds no
-// data of the year).
-WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerRows);
+// São José do Vale as large as `porte`, in one transaction. The same year, size and
+// depth give the same rows. Throws fb::Error when the file exists or a statement fails
+// (the file then holds no data of the year).
+WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerRows, Porte porte = Porte::Pequeno);
 
 }  // namespace kaldademo

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QMap>
 
+#include <functional>
 #include <tuple>
 
 namespace kaldademo {
@@ -25,10 +26,10 @@ struct Posting {
 
 // Writes the daily ledger (CONDIA) two balanced rows per posting, and keeps the
 // movement of every account per unit, binding and month for the court's monthly
-// balances.
+// balances and the closing entries.
 class Ledger {
 public:
-    explicit Ledger(fb::Transaction& transaction);
+    Ledger(fb::Transaction& transaction, const ChartOfAccounts& chart);
 
     void post(const Posting& posting);
     std::int64_t rowCount() const { return m_rows.count(); }
@@ -49,16 +50,23 @@ public:
         std::int64_t credit = 0;
     };
     const QMap<Key, Movement>& movements() const { return m_movements; }
-    // Debits minus credits of an account over everything posted so far.
-    std::int64_t balance(const QString& balco) const { return m_balances.value(balco); }
+
+    // Debits minus credits of each account and binding whose code `wanted` accepts,
+    // over the months from `firstMonth` to `lastMonth`.
+    struct Balance {
+        QString balco;
+        Binding binding;
+        std::int64_t cents;
+    };
+    std::vector<Balance> balances(const std::function<bool(const QString&)>& wanted, int firstMonth, int lastMonth) const;
 
 private:
     void writeRow(const Posting& posting, const QString& balco, std::int64_t debit, std::int64_t credit);
 
     TableWriter m_rows;
+    const ChartOfAccounts& m_chart;
     int m_entry = 0;
     QMap<Key, Movement> m_movements;
-    QHash<QString, std::int64_t> m_balances;
 };
 
 }  // namespace kaldademo

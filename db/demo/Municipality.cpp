@@ -1,432 +1,547 @@
 #include "Municipality.h"
 
-#include "TableWriter.h"
+#include "ChartCodes.h"
+#include "DemoRandom.h"
 
-#include <QDate>
+#include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace kaldademo {
 namespace {
 
-using Row = std::vector<core::Value>;
-
-void writeAll(fb::Transaction& transaction, const QString& table, const QStringList& columns,
-              const std::vector<Row>& rows)
-{
-    TableWriter writer(transaction, table, columns);
-    for (const Row& row : rows)
-        writer.add(row);
-}
-
-const Binding Own{u"001"_s, u"001"_s};
-const Binding Agreement{u"001"_s, u"010"_s};
-const Binding HealthOwn{u"002"_s, u"001"_s};
-const Binding HealthSus{u"002"_s, u"002"_s};
-const Binding EducationOwn{u"003"_s, u"001"_s};
-const Binding Fundeb60{u"003"_s, u"060"_s};
-const Binding Fundeb40{u"003"_s, u"040"_s};
-
-struct Unit {
-    int empresa;
-    QString nome, ordenador, cargo, cpf;
-};
-
-const std::vector<Unit> Units = {
+// Managing units, in the order of their binding groups.
+const std::vector<ManagingUnit> UnitRegister = {
     {1, u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE"_s, u"ANTÔNIO CARLOS FERREIRA"_s, u"PREFEITO MUNICIPAL"_s, u"123.456.789-01"_s},
     {2, u"FUNDO MUNICIPAL DE SAÚDE"_s, u"MARIA APARECIDA DOS SANTOS"_s, u"SECRETÁRIA MUNICIPAL DE SAÚDE"_s, u"234.567.890-12"_s},
     {3, u"FUNDO MUNICIPAL DE EDUCAÇÃO"_s, u"JOSÉ ROBERTO LIMA"_s, u"SECRETÁRIO MUNICIPAL DE EDUCAÇÃO"_s, u"345.678.901-23"_s},
+    {4, u"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL"_s, u"CLÁUDIA REGINA MOURA"_s, u"SECRETÁRIA DE ASSISTÊNCIA SOCIAL"_s, u"456.789.012-34"_s},
 };
 
-struct BindingName {
-    Binding binding;
-    QString nome, tipo;
+const QStringList AgreementObjects = {
+    u"PAVIMENTAÇÃO URBANA"_s, u"DRENAGEM PLUVIAL"_s, u"CONSTRUÇÃO DE CRECHE"_s, u"REFORMA DE UNIDADES DE SAÚDE"_s,
+    u"ILUMINAÇÃO PÚBLICA"_s,  u"SANEAMENTO BÁSICO"_s, u"HABITAÇÃO POPULAR"_s,   u"QUADRA POLIESPORTIVA"_s,
 };
 
-const std::vector<BindingName> BindingNames = {
-    {Own, u"RECURSOS PRÓPRIOS"_s, u"R"_s},
-    {Agreement, u"CONVÊNIO PAVIMENTAÇÃO URBANA"_s, u"V"_s},
-    {HealthOwn, u"SAÚDE - RECURSOS PRÓPRIOS 15%"_s, u"R"_s},
-    {HealthSus, u"SUS - ATENÇÃO BÁSICA"_s, u"V"_s},
-    {EducationOwn, u"EDUCAÇÃO - RECURSOS PRÓPRIOS 25%"_s, u"R"_s},
-    {Fundeb60, u"FUNDEB 60% - MAGISTÉRIO"_s, u"R"_s},
-    {Fundeb40, u"FUNDEB 40% - OUTRAS DESPESAS"_s, u"R"_s},
-    {Binding{u"002"_s, u"099"_s}, u"SAÚDE - RESTOS A PAGAR CANCELADOS"_s, u"RP"_s},
-};
+const QStringList Banks = {u"001"_s, u"104"_s, u"237"_s};
+const QStringList Agencies = {u"1234-5"_s, u"0871"_s, u"2210-7"_s};
+const QStringList AccountKinds = {u"MOVIMENTO"_s, u"APLICAÇÃO"_s, u"POUPANÇA"_s};
 
-const std::vector<Account> Chart = {
-    {u"100000"_s, u"SISTEMA ORÇAMENTÁRIO"_s, u"D"_s},
-    {u"130000"_s, u"RESULTADO ORÇAMENTÁRIO"_s, u"D"_s},
-    {u"132101"_s, u"SUPERÁVIT ORÇAMENTÁRIO"_s, u"D"_s},
-    {u"140000"_s, u"RESULTADO ORÇAMENTÁRIO NEGATIVO"_s, u"C"_s},
-    {u"142101"_s, u"DÉFICIT ORÇAMENTÁRIO"_s, u"C"_s},
-    {u"150000"_s, u"RECEITA ORÇAMENTÁRIA"_s, u"D"_s},
-    {u"151101"_s, u"RECEITA PREVISTA A REALIZAR"_s, u"D"_s},
-    {u"153101"_s, u"RECEITA REALIZADA"_s, u"D"_s},
-    {u"160000"_s, u"DESPESA ORÇAMENTÁRIA"_s, u"C"_s},
-    {u"161101"_s, u"CRÉDITO DISPONÍVEL"_s, u"C"_s},
-    {u"163101"_s, u"DESPESA EMPENHADA"_s, u"C"_s},
-    {u"200000"_s, u"SISTEMA DE RESULTADO"_s, u"C"_s},
-    {u"241101"_s, u"RESULTADO ACUMULADO"_s, u"C"_s},
-    {u"242101"_s, u"RESULTADO DO EXERCÍCIO"_s, u"C"_s},
-    {u"300000"_s, u"SISTEMA FINANCEIRO E PATRIMONIAL"_s, u"D"_s},
-    {u"311100"_s, u"BANCOS - CONTA MOVIMENTO"_s, u"D"_s},
-    {u"311101"_s, u"BANCO DO BRASIL - MOVIMENTO GERAL"_s, u"D"_s},
-    {u"311102"_s, u"BANCO DO BRASIL - SAÚDE"_s, u"D"_s},
-    {u"311103"_s, u"BANCO DO BRASIL - EDUCAÇÃO"_s, u"D"_s},
-    {u"311104"_s, u"CAIXA ECONÔMICA - ARRECADAÇÃO"_s, u"D"_s},
-    {u"312100"_s, u"BANCOS - CONTAS VINCULADAS"_s, u"D"_s},
-    {u"312101"_s, u"BANCO DO BRASIL - FUNDEB 60%"_s, u"D"_s},
-    {u"312102"_s, u"BANCO DO BRASIL - FUNDEB 40%"_s, u"D"_s},
-    {u"312103"_s, u"CAIXA ECONÔMICA - SUS"_s, u"D"_s},
-    {u"312104"_s, u"BANCO DO BRASIL - CONVÊNIO"_s, u"D"_s},
-    {u"313100"_s, u"CRÉDITOS A RECEBER"_s, u"D"_s},
-    {u"313101"_s, u"DÍVIDA ATIVA TRIBUTÁRIA"_s, u"D"_s},
-    {u"321100"_s, u"RESTOS A PAGAR"_s, u"C"_s},
-    {u"321101"_s, u"RESTOS A PAGAR PROCESSADOS"_s, u"C"_s},
-    {u"321102"_s, u"RESTOS A PAGAR NÃO PROCESSADOS"_s, u"C"_s},
-    {u"321104"_s, u"RESTOS A PAGAR - PESSOAL"_s, u"C"_s},
-    {u"321105"_s, u"RESTOS A PAGAR - OBRIGAÇÕES PATRONAIS"_s, u"C"_s},
-    {u"323600"_s, u"CONSIGNAÇÕES"_s, u"C"_s},
-    {u"323601"_s, u"INSS - CONTRIBUIÇÃO PATRONAL A RECOLHER"_s, u"C"_s},
-    {u"325100"_s, u"EMPENHOS A PAGAR"_s, u"C"_s},
-    {u"325101"_s, u"EMPENHOS A PAGAR DO EXERCÍCIO"_s, u"C"_s},
-    {u"330000"_s, u"ATIVO PERMANENTE"_s, u"D"_s},
-    {u"331101"_s, u"BENS MÓVEIS"_s, u"D"_s},
-    {u"332101"_s, u"BENS IMÓVEIS"_s, u"D"_s},
-    {u"333101"_s, u"TÍTULOS E VALORES"_s, u"D"_s},
-    {u"350000"_s, u"PASSIVO PERMANENTE"_s, u"C"_s},
-    {u"351101"_s, u"SALDO PATRIMONIAL - PASSIVO REAL DESCOBERTO"_s, u"D"_s},
-    {u"360000"_s, u"SALDO PATRIMONIAL"_s, u"C"_s},
-    {u"361101"_s, u"SALDO PATRIMONIAL - ATIVO REAL LÍQUIDO"_s, u"C"_s},
-    {u"390000"_s, u"RESULTADO PATRIMONIAL"_s, u"C"_s},
-    {u"391101"_s, u"RESULTADO PATRIMONIAL DO EXERCÍCIO"_s, u"C"_s},
-    {u"400000"_s, u"SISTEMA DE VARIAÇÕES PATRIMONIAIS"_s, u"D"_s},
-    {u"451101"_s, u"VARIAÇÕES ATIVAS - RECEITA ORÇAMENTÁRIA"_s, u"C"_s},
-    {u"461101"_s, u"VARIAÇÕES PASSIVAS - DESPESA ORÇAMENTÁRIA"_s, u"D"_s},
-    {u"491101"_s, u"RESULTADO ECONÔMICO DO EXERCÍCIO"_s, u"C"_s},
-};
-
-const std::vector<BankAccount> Accounts = {
-    {u"12345-6"_s, u"311101"_s, u"MOVIMENTO GERAL"_s, u"001"_s, u"1234-5"_s, QString(), Own, 185'000'00},
-    {u"22222-0"_s, u"311102"_s, u"SAÚDE RECURSOS PRÓPRIOS"_s, u"001"_s, u"1234-5"_s, u"SA"_s, HealthOwn, 64'500'00},
-    {u"33333-1"_s, u"311103"_s, u"EDUCAÇÃO RECURSOS PRÓPRIOS"_s, u"001"_s, u"1234-5"_s, u"EA"_s, EducationOwn, 58'200'00},
-    {u"006.1001-2"_s, u"311104"_s, u"ARRECADAÇÃO"_s, u"104"_s, u"0871"_s, QString(), Own, 40'000'00},
-    {u"44444-2"_s, u"312101"_s, u"FUNDEB 60%"_s, u"001"_s, u"1234-5"_s, u"FU"_s, Fundeb60, 72'000'00},
-    {u"55555-3"_s, u"312102"_s, u"FUNDEB 40%"_s, u"001"_s, u"1234-5"_s, u"FA"_s, Fundeb40, 31'000'00},
-    {u"006.2002-3"_s, u"312103"_s, u"SUS ATENÇÃO BÁSICA"_s, u"104"_s, u"0871"_s, u"SA"_s, HealthSus, 45'000'00},
-    {u"66666-4"_s, u"312104"_s, u"CONVÊNIO PAVIMENTAÇÃO"_s, u"001"_s, u"1234-5"_s, u"CE"_s, Agreement, 12'000'00},
-};
-
-const std::vector<Action> Actions = {
-    {u"02"_s, u"001"_s, u"01"_s, u"01"_s, u"031"_s, u"0001"_s, u"2001"_s, QString(), Own, QString(),
-     {u"3.1.90.11.00"_s, u"3.1.90.13.00"_s, u"3.3.90.30.00"_s, u"3.3.90.14.00"_s}},
-    {u"01"_s, u"001"_s, u"01"_s, u"04"_s, u"122"_s, u"0002"_s, u"2002"_s, QString(), Own, QString(),
-     {u"3.1.90.11.00"_s, u"3.3.90.39.00"_s, u"3.3.90.14.00"_s}},
-    {u"01"_s, u"002"_s, u"01"_s, u"04"_s, u"122"_s, u"0002"_s, u"2003"_s, QString(), Own, QString(),
-     {u"3.1.90.11.00"_s, u"3.1.90.13.00"_s, u"3.3.90.30.00"_s, u"3.3.90.39.00"_s, u"4.4.90.52.00"_s}},
-    {u"01"_s, u"003"_s, u"01"_s, u"10"_s, u"301"_s, u"0010"_s, u"2010"_s, u"SD"_s, HealthOwn, QString(),
-     {u"3.1.90.11.00"_s, u"3.1.90.13.00"_s, u"3.3.90.30.00"_s, u"3.3.90.39.00"_s}},
-    {u"01"_s, u"003"_s, u"01"_s, u"10"_s, u"302"_s, u"0010"_s, u"2011"_s, u"SD"_s, HealthSus, QString(),
-     {u"3.3.90.30.00"_s, u"3.3.90.39.00"_s}},
-    {u"01"_s, u"004"_s, u"01"_s, u"12"_s, u"361"_s, u"0020"_s, u"2020"_s, u"EF"_s, EducationOwn, QString(),
-     {u"3.3.90.30.00"_s, u"3.3.90.39.00"_s, u"4.4.90.52.00"_s}},
-    {u"01"_s, u"004"_s, u"02"_s, u"12"_s, u"365"_s, u"0021"_s, u"2021"_s, u"EI"_s, EducationOwn, QString(),
-     {u"3.1.90.11.00"_s, u"3.3.90.30.00"_s}},
-    {u"01"_s, u"004"_s, u"03"_s, u"12"_s, u"361"_s, u"0020"_s, u"2022"_s, u"FM"_s, Fundeb60, u"I"_s,
-     {u"3.1.90.11.00"_s, u"3.1.90.13.00"_s}},
-    {u"01"_s, u"004"_s, u"03"_s, u"12"_s, u"361"_s, u"0020"_s, u"2023"_s, u"FO"_s, Fundeb40, QString(),
-     {u"3.3.90.30.00"_s, u"3.3.90.39.00"_s}},
-    {u"01"_s, u"005"_s, u"01"_s, u"15"_s, u"451"_s, u"0030"_s, u"1030"_s, QString(), Agreement, QString(),
-     {u"4.4.90.51.00"_s}},
-    {u"01"_s, u"005"_s, u"01"_s, u"15"_s, u"452"_s, u"0031"_s, u"2031"_s, QString(), Own, QString(),
-     {u"3.3.90.39.00"_s}},
-};
-
-const std::vector<ExtraAllocation> Extras = {
-    {u"321101"_s, 2, Own},       {u"321101"_s, 3, HealthOwn}, {u"321101"_s, 5, EducationOwn},
-    {u"321101"_s, 7, Fundeb60},  {u"323601"_s, 2, Own},       {u"323601"_s, 3, HealthOwn},
-};
-
-const std::vector<RevenueLine> Revenues = {
-    {u"1112.02.00.00"_s, Own, QString(), 10},          {u"1113.05.01.01"_s, Own, QString(), 12},
-    {u"1721.01.02.00"_s, Own, QString(), 45},          {u"1722.01.01.00"_s, Own, QString(), 33},
-    {u"1721.01.02.00"_s, HealthOwn, QString(), 60},    {u"1722.01.01.00"_s, HealthOwn, QString(), 40},
-    {u"1721.33.00.00"_s, HealthSus, QString(), 100},   {u"1721.01.02.00"_s, EducationOwn, QString(), 55},
-    {u"1722.01.01.00"_s, EducationOwn, QString(), 45}, {u"1724.01.00.00"_s, Fundeb60, u"FU"_s, 92},
-    {u"1325.01.02.00"_s, Fundeb60, u"FU"_s, 8},        {u"1724.01.00.00"_s, Fundeb40, u"FU"_s, 85},
-    {u"1724.02.00.00"_s, Fundeb40, u"FU"_s, 15},       {u"1761.01.00.00"_s, Agreement, QString(), 40},
-    {u"2471.01.00.00"_s, Agreement, QString(), 60},    {u"9721.01.02.00"_s, Own, QString(), 0},
-    {u"9722.01.01.00"_s, Own, QString(), 0},
-};
-
-const std::vector<std::pair<QString, QString>> RevenueCodes = {
-    {u"1000.00.00.00"_s, u"RECEITAS CORRENTES"_s},
-    {u"1100.00.00.00"_s, u"RECEITA TRIBUTÁRIA"_s},
-    {u"1110.00.00.00"_s, u"IMPOSTOS"_s},
-    {u"1112.00.00.00"_s, u"IMPOSTOS SOBRE O PATRIMÔNIO E A RENDA"_s},
-    {u"1112.02.00.00"_s, u"IMPOSTO PREDIAL E TERRITORIAL URBANO - IPTU"_s},
-    {u"1113.00.00.00"_s, u"IMPOSTOS SOBRE A PRODUÇÃO E A CIRCULAÇÃO"_s},
-    {u"1113.05.00.00"_s, u"IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA"_s},
-    {u"1113.05.01.00"_s, u"ISS - RECEITA PRINCIPAL"_s},
-    {u"1113.05.01.01"_s, u"ISS - SERVIÇOS EM GERAL"_s},
-    {u"1300.00.00.00"_s, u"RECEITA PATRIMONIAL"_s},
-    {u"1320.00.00.00"_s, u"RECEITAS DE VALORES MOBILIÁRIOS"_s},
-    {u"1325.00.00.00"_s, u"REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS"_s},
-    {u"1325.01.00.00"_s, u"REMUNERAÇÃO DE DEPÓSITOS DE RECURSOS VINCULADOS"_s},
-    {u"1325.01.02.00"_s, u"REMUNERAÇÃO DE DEPÓSITOS DO FUNDEB"_s},
-    {u"1700.00.00.00"_s, u"TRANSFERÊNCIAS CORRENTES"_s},
-    {u"1720.00.00.00"_s, u"TRANSFERÊNCIAS INTERGOVERNAMENTAIS"_s},
-    {u"1721.00.00.00"_s, u"TRANSFERÊNCIAS DA UNIÃO"_s},
-    {u"1721.01.00.00"_s, u"PARTICIPAÇÃO NA RECEITA DA UNIÃO"_s},
-    {u"1721.01.02.00"_s, u"COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS"_s},
-    {u"1721.33.00.00"_s, u"TRANSFERÊNCIAS DE RECURSOS DO SUS"_s},
-    {u"1722.00.00.00"_s, u"TRANSFERÊNCIAS DOS ESTADOS"_s},
-    {u"1722.01.00.00"_s, u"PARTICIPAÇÃO NA RECEITA DOS ESTADOS"_s},
-    {u"1722.01.01.00"_s, u"COTA-PARTE DO ICMS"_s},
-    {u"1724.00.00.00"_s, u"TRANSFERÊNCIAS MULTIGOVERNAMENTAIS"_s},
-    {u"1724.01.00.00"_s, u"TRANSFERÊNCIAS DE RECURSOS DO FUNDEB"_s},
-    {u"1724.02.00.00"_s, u"COMPLEMENTAÇÃO DA UNIÃO AO FUNDEB"_s},
-    {u"1760.00.00.00"_s, u"TRANSFERÊNCIAS DE CONVÊNIOS"_s},
-    {u"1761.00.00.00"_s, u"TRANSFERÊNCIAS DE CONVÊNIOS DA UNIÃO"_s},
-    {u"1761.01.00.00"_s, u"CONVÊNIO DE PAVIMENTAÇÃO URBANA"_s},
-    {u"2000.00.00.00"_s, u"RECEITAS DE CAPITAL"_s},
-    {u"2400.00.00.00"_s, u"TRANSFERÊNCIAS DE CAPITAL"_s},
-    {u"2470.00.00.00"_s, u"TRANSFERÊNCIAS DE CONVÊNIOS"_s},
-    {u"2471.00.00.00"_s, u"TRANSFERÊNCIAS DE CONVÊNIOS DA UNIÃO"_s},
-    {u"2471.01.00.00"_s, u"CONVÊNIO PARA OBRAS DE INFRAESTRUTURA"_s},
-    {u"9000.00.00.00"_s, u"DEDUÇÕES DA RECEITA"_s},
-    {u"9700.00.00.00"_s, u"DEDUÇÕES DAS TRANSFERÊNCIAS CORRENTES"_s},
-    {u"9720.00.00.00"_s, u"DEDUÇÕES DAS TRANSFERÊNCIAS INTERGOVERNAMENTAIS"_s},
-    {u"9721.00.00.00"_s, u"DEDUÇÃO DE TRANSFERÊNCIAS DA UNIÃO"_s},
-    {u"9721.01.00.00"_s, u"DEDUÇÃO DA PARTICIPAÇÃO NA RECEITA DA UNIÃO"_s},
-    {u"9721.01.02.00"_s, u"DEDUÇÃO DO FPM PARA FORMAÇÃO DO FUNDEB"_s},
-    {u"9722.00.00.00"_s, u"DEDUÇÃO DE TRANSFERÊNCIAS DOS ESTADOS"_s},
-    {u"9722.01.00.00"_s, u"DEDUÇÃO DA PARTICIPAÇÃO NA RECEITA DOS ESTADOS"_s},
-    {u"9722.01.01.00"_s, u"DEDUÇÃO DO ICMS PARA FORMAÇÃO DO FUNDEB"_s},
-};
-
-// Creditors: a few firms and people, then numbered suppliers up to creditorCount().
-const QStringList CreditorNames = {
-    u"COMERCIAL VALE VERDE LTDA"_s,         u"CONSTRUTORA SERRA AZUL LTDA"_s,
-    u"DISTRIBUIDORA DE MEDICAMENTOS SÃO LUCAS"_s, u"PAPELARIA E LIVRARIA CENTRAL"_s,
-    u"AUTO POSTO BOA VIAGEM LTDA"_s,        u"INSTITUTO NACIONAL DO SEGURO SOCIAL"_s,
-    u"MINISTÉRIO DAS CIDADES"_s,            u"JOÃO BATISTA DE OLIVEIRA"_s,
-    u"ANA CLÁUDIA PEREIRA"_s,               u"TRANSPORTES ESCOLARES RIO CLARO"_s,
-    u"LABORATÓRIO DE ANÁLISES CLÍNICAS VIDA"_s, u"FOLHA DE PAGAMENTO - SERVIDORES"_s,
-};
-
-const std::vector<Row> Products = {
-    {u"001.0001"_s, u"PAPEL SULFITE A4"_s, u"RESMA"_s},
-    {u"001.0002"_s, u"CANETA ESFEROGRÁFICA AZUL"_s, u"CX"_s},
-    {u"002.0001"_s, u"GASOLINA COMUM"_s, u"LT"_s},
-    {u"002.0002"_s, u"ÓLEO DIESEL"_s, u"LT"_s},
-    {u"003.0001"_s, u"MERENDA - ARROZ TIPO 1"_s, u"KG"_s},
-    {u"003.0002"_s, u"MERENDA - FEIJÃO CARIOCA"_s, u"KG"_s},
-    {u"004.0001"_s, u"DIPIRONA SÓDICA 500MG"_s, u"CX"_s},
-    {u"004.0002"_s, u"LUVA DE PROCEDIMENTO"_s, u"CX"_s},
-};
-
-// Health (MVS1) and education (MVE1) line definitions: headings have no condition.
-struct LineDefinition {
-    QString anexo;
-    int grupo;
-    QString nome, filtro;
-};
-
-const std::vector<LineDefinition> HealthLines = {
-    {u"1"_s, 1, u"RECEITA DE IMPOSTOS"_s, QString()},
-    {u"1"_s, 1, u"IPTU"_s, u"RECDIS.CODRE LIKE '1112.02%'"_s},
-    {u"1"_s, 1, u"ISS"_s, u"RECDIS.CODRE LIKE '1113.05%'"_s},
-    {u"1"_s, 2, u"RECEITA DE TRANSFERÊNCIAS CONSTITUCIONAIS"_s, QString()},
-    {u"1"_s, 2, u"COTA-PARTE FPM"_s, u"RECDIS.CODRE LIKE '1721.01.02%'"_s},
-    {u"1"_s, 2, u"COTA-PARTE ICMS"_s, u"RECDIS.CODRE LIKE '1722.01.01%'"_s},
-};
-
-const std::vector<LineDefinition> EducationLines = {
-    {u"1"_s, 1, u"RECEITA DE IMPOSTOS"_s, QString()},
-    {u"1"_s, 1, u"IPTU"_s, u"RECDIS.CODRE LIKE '1112.02%'"_s},
-    {u"1"_s, 1, u"ISS"_s, u"RECDIS.CODRE LIKE '1113.05%'"_s},
-    {u"1"_s, 2, u"RECEITA DE TRANSFERÊNCIAS CONSTITUCIONAIS"_s, QString()},
-    {u"1"_s, 2, u"COTA-PARTE FPM"_s, u"RECDIS.CODRE LIKE '1721.01.02%'"_s},
-    {u"1"_s, 2, u"COTA-PARTE ICMS"_s, u"RECDIS.CODRE LIKE '1722.01.01%'"_s},
-    {u"1"_s, 3, u"RECEITAS DO FUNDEB"_s, u"RECDIS.CODRE LIKE '1724%' OR (RECDIS.CODRE LIKE '1325%' AND RECDIS.TIPO = 'FU')"_s},
-    {u"8"_s, 1, u"REMUNERAÇÃO DO MAGISTÉRIO"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.11%'"_s},
-    {u"8"_s, 1, u"OBRIGAÇÕES PATRONAIS"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.13%'"_s},
-    {u"9"_s, 1, u"MATERIAL DE CONSUMO"_s, u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.30%'"_s},
-    {u"9"_s, 1, u"SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"_s, u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.39%'"_s},
-};
-
-void writeLineDefinitions(fb::Transaction& transaction, const QString& table, const std::vector<LineDefinition>& lines)
+QString twoDigits(int number)
 {
-    TableWriter writer(transaction, table, {u"ANEXO"_s, u"GRUPO"_s, u"ORDEM"_s, u"NOME"_s, u"FILTRO"_s});
-    int ordem = 0;
-    for (const LineDefinition& line : lines)
-        writer.add({line.anexo, line.grupo, ++ordem, line.nome, line.filtro});
+    return QString::number(number).rightJustified(2, u'0');
 }
 
-void writeClient(fb::Transaction& transaction, int year)
+QString threeDigits(int number)
 {
-    writeAll(transaction, u"CADCLI"_s,
-             {u"CGC"_s, u"CLNT1"_s, u"CLNT2"_s, u"CID"_s, u"ENDERE"_s, u"MEXER"_s, u"PRE"_s, u"PREN"_s, u"CON"_s,
-              u"CONN"_s, u"TES"_s, u"TESN"_s, u"EST"_s, u"ESTADO"_s, u"RODAPE"_s, u"BLOQBANCO"_s},
-             {{u"12.345.678/0001-90"_s, u"PREFEITURA MUN. SÃO JOSÉ DO VALE"_s,
-               u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE"_s, u"São José do Vale"_s, u"Praça da Matriz, 100"_s,
-               QString::number(year), u"PREFEITO MUNICIPAL"_s, u"ANTÔNIO CARLOS FERREIRA"_s, u"CONTADOR CRC 12.345"_s,
-               u"LUÍSA HELENA MONTEIRO"_s, u"TESOUREIRO"_s, u"PAULO SÉRGIO ARAÚJO"_s, u"MV"_s, u"MARUVA"_s,
-               u"São José do Vale - Praça da Matriz, 100 - Centro"_s, u"N"_s}});
-    std::vector<Row> units;
-    for (const Unit& unit : Units)
-        units.push_back({unit.empresa, unit.nome, unit.ordenador, unit.cargo, unit.cpf});
-    writeAll(transaction, u"TABEMPRESA"_s,
-             {u"EMPRESA"_s, u"NOME"_s, u"NOME_ORDENA"_s, u"CARGO_ORDENA"_s, u"CPF_ORDENA"_s}, units);
-    writeAll(transaction, u"PARAMORC"_s, {u"ANO"_s, u"LEI"_s, u"DTLEI"_s},
-             {{year, 1000 + year % 100, QDate(year - 1, 12, 15)}});
+    return QString::number(number).rightJustified(3, u'0');
 }
 
-void writeBindings(fb::Transaction& transaction)
+// A name from a list, numbered once the list runs out ("DRENAGEM PLUVIAL 2").
+QString nthName(const QStringList& names, int index)
 {
-    writeAll(transaction, u"VINGRUPO"_s, {u"VINGRUPO"_s, u"VINGRUPONOME"_s},
-             {{u"001"_s, Units[0].nome}, {u"002"_s, Units[1].nome}, {u"003"_s, Units[2].nome}});
-    std::vector<Row> codes;
-    for (const BindingName& name : BindingNames)
-        codes.push_back({name.binding.group, name.binding.code, name.nome, name.tipo, name.binding.empresa()});
-    writeAll(transaction, u"VINCODIGO"_s,
-             {u"VINGRUPO"_s, u"VINCODIGO"_s, u"VINCODIGONOME"_s, u"TIPO"_s, u"EMPRESA"_s}, codes);
-    writeAll(transaction, u"CADCONV"_s,
-             {u"VINGRUPO"_s, u"VINCODIGO"_s, u"NUMERO"_s, u"NOME"_s, u"ESPECIF"_s, u"CODIF"_s, u"VALOR"_s, u"TIPO"_s},
-             {{Agreement.group, Agreement.code, u"0458/2015"_s, u"CONVÊNIO PAVIMENTAÇÃO URBANA"_s,
-               u"Pavimentação asfáltica de vias urbanas dos bairros Centro e Vila Nova"_s, 7, money(850'000'00), u"4"_s},
-              {HealthSus.group, HealthSus.code, u"0102/2016"_s, u"PROGRAMA SAÚDE DA FAMÍLIA"_s,
-               u"Custeio das equipes de saúde da família"_s, 7, money(240'000'00), u"5"_s}});
-}
-
-void writeChart(fb::Transaction& transaction, int year)
-{
-    std::vector<Row> chart, perUnit, court;
-    for (const Account& account : Chart) {
-        chart.push_back({account.balco, account.titco, account.nature});
-        for (const Unit& unit : Units)
-            perUnit.push_back({account.balco, unit.empresa, account.titco, account.nature});
-        const bool synthetic = account.balco.mid(4, 2) == u"00"_s;
-        court.push_back({courtCode(account.balco), account.titco, account.balco.left(1), synthetic ? u"S"_s : u"A"_s, account.nature});
-    }
-    writeAll(transaction, u"CONPLA"_s, {u"BALCO"_s, u"TITCO"_s, u"D_C"_s}, chart);
-    writeAll(transaction, u"CONPLA_KALDA"_s, {u"BALCO"_s, u"EMPRESA"_s, u"TITCO"_s, u"D_C"_s}, perUnit);
-    if (year >= 2013)
-        writeAll(transaction, u"CONPLA_TCE"_s, {u"BALCO"_s, u"TITCO"_s, u"GRUPO"_s, u"TIPO"_s, u"D_C"_s}, court);
-}
-
-void writeBanksAndCreditors(fb::Transaction& transaction)
-{
-    writeAll(transaction, u"BANCOS"_s, {u"BANCO"_s, u"NOME"_s},
-             {{u"001"_s, u"BANCO DO BRASIL S.A."_s}, {u"104"_s, u"CAIXA ECONÔMICA FEDERAL"_s},
-              {u"237"_s, u"BANCO BRADESCO S.A."_s}});
-    TableWriter creditors(transaction, u"DESFOR"_s, {u"CODIF"_s, u"NOME"_s, u"INSMF"_s});
-    for (int codif = 1; codif <= creditorCount(); ++codif) {
-        const QString name = codif <= CreditorNames.size() ? CreditorNames[codif - 1]
-                                                           : u"FORNECEDOR DE SERVIÇOS Nº %1 LTDA"_s.arg(codif);
-        creditors.add({codif, name, u"%1.%2.%3/0001-%4"_s.arg(10 + codif).arg(100 + codif * 7 % 900).arg(200 + codif * 13 % 800).arg(codif % 90 + 10)});
-    }
-}
-
-void writeClassification(fb::Transaction& transaction)
-{
-    writeAll(transaction, u"TABPODER"_s, {u"PODER"_s, u"NOME"_s},
-             {{u"01"_s, u"PODER EXECUTIVO"_s}, {u"02"_s, u"PODER LEGISLATIVO"_s}});
-    writeAll(transaction, u"TABORGAO"_s, {u"PODER"_s, u"ORGAO"_s, u"NOME"_s},
-             {{u"01"_s, u"001"_s, u"GABINETE DO PREFEITO"_s},
-              {u"01"_s, u"002"_s, u"SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO"_s},
-              {u"01"_s, u"003"_s, u"SECRETARIA MUNICIPAL DE SAÚDE"_s},
-              {u"01"_s, u"004"_s, u"SECRETARIA MUNICIPAL DE EDUCAÇÃO"_s},
-              {u"01"_s, u"005"_s, u"SECRETARIA MUNICIPAL DE OBRAS"_s},
-              {u"02"_s, u"001"_s, u"CÂMARA MUNICIPAL"_s}});
-    writeAll(transaction, u"TABUNIDADE"_s, {u"PODER"_s, u"ORGAO"_s, u"UNIDADE"_s, u"CODLO"_s, u"NOME"_s},
-             {{u"01"_s, u"001"_s, u"01"_s, u"0100101"_s, u"GABINETE DO PREFEITO"_s},
-              {u"01"_s, u"002"_s, u"01"_s, u"0100201"_s, u"DEPARTAMENTO DE ADMINISTRAÇÃO GERAL"_s},
-              {u"01"_s, u"003"_s, u"01"_s, u"0100301"_s, u"FUNDO MUNICIPAL DE SAÚDE"_s},
-              {u"01"_s, u"004"_s, u"01"_s, u"0100401"_s, u"ENSINO FUNDAMENTAL"_s},
-              {u"01"_s, u"004"_s, u"02"_s, u"0100402"_s, u"EDUCAÇÃO INFANTIL"_s},
-              {u"01"_s, u"004"_s, u"03"_s, u"0100403"_s, u"FUNDEB"_s},
-              {u"01"_s, u"005"_s, u"01"_s, u"0100501"_s, u"DEPARTAMENTO DE OBRAS E SERVIÇOS URBANOS"_s},
-              {u"02"_s, u"001"_s, u"01"_s, u"0200101"_s, u"CÂMARA MUNICIPAL"_s}});
-    writeAll(transaction, u"TABFUNCAO"_s, {u"FUNCAO"_s, u"NOME"_s},
-             {{u"01"_s, u"LEGISLATIVA"_s}, {u"04"_s, u"ADMINISTRAÇÃO"_s}, {u"10"_s, u"SAÚDE"_s},
-              {u"12"_s, u"EDUCAÇÃO"_s}, {u"15"_s, u"URBANISMO"_s}});
-    writeAll(transaction, u"TABSUBFUNCAO"_s, {u"SUBFUNCAO"_s, u"NOME"_s},
-             {{u"031"_s, u"AÇÃO LEGISLATIVA"_s}, {u"122"_s, u"ADMINISTRAÇÃO GERAL"_s},
-              {u"301"_s, u"ATENÇÃO BÁSICA"_s}, {u"302"_s, u"ASSISTÊNCIA HOSPITALAR E AMBULATORIAL"_s},
-              {u"361"_s, u"ENSINO FUNDAMENTAL"_s}, {u"365"_s, u"EDUCAÇÃO INFANTIL"_s},
-              {u"451"_s, u"INFRA-ESTRUTURA URBANA"_s}, {u"452"_s, u"SERVIÇOS URBANOS"_s}});
-    writeAll(transaction, u"TABPROGRAMA"_s, {u"PROGRAMA"_s, u"NOME"_s},
-             {{u"0001"_s, u"PROCESSO LEGISLATIVO"_s}, {u"0002"_s, u"GESTÃO ADMINISTRATIVA"_s},
-              {u"0010"_s, u"SAÚDE PARA TODOS"_s}, {u"0020"_s, u"ENSINO DE QUALIDADE"_s},
-              {u"0021"_s, u"CRIANÇA NA ESCOLA"_s}, {u"0030"_s, u"CIDADE PAVIMENTADA"_s},
-              {u"0031"_s, u"CIDADE LIMPA"_s}});
-    writeAll(transaction, u"TABPROJATIV"_s, {u"PROJATIV"_s, u"NOME"_s},
-             {{u"2001"_s, u"MANUTENÇÃO DA CÂMARA MUNICIPAL"_s}, {u"2002"_s, u"MANUTENÇÃO DO GABINETE"_s},
-              {u"2003"_s, u"MANUTENÇÃO DA ADMINISTRAÇÃO GERAL"_s}, {u"2010"_s, u"MANUTENÇÃO DA ATENÇÃO BÁSICA"_s},
-              {u"2011"_s, u"ASSISTÊNCIA HOSPITALAR E AMBULATORIAL"_s},
-              {u"2020"_s, u"MANUTENÇÃO DO ENSINO FUNDAMENTAL"_s}, {u"2021"_s, u"MANUTENÇÃO DA EDUCAÇÃO INFANTIL"_s},
-              {u"2022"_s, u"REMUNERAÇÃO DO MAGISTÉRIO - FUNDEB 60%"_s},
-              {u"2023"_s, u"MANUTENÇÃO DO ENSINO - FUNDEB 40%"_s}, {u"1030"_s, u"PAVIMENTAÇÃO DE VIAS URBANAS"_s},
-              {u"2031"_s, u"LIMPEZA PÚBLICA"_s}});
-    writeAll(transaction, u"TABCATEC"_s, {u"CATEC"_s, u"NOME"_s},
-             {{u"3.1.90.11.00"_s, u"VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL"_s},
-              {u"3.1.90.13.00"_s, u"OBRIGAÇÕES PATRONAIS"_s}, {u"3.3.90.14.00"_s, u"DIÁRIAS - CIVIL"_s},
-              {u"3.3.90.30.00"_s, u"MATERIAL DE CONSUMO"_s},
-              {u"3.3.90.39.00"_s, u"OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"_s},
-              {u"4.4.90.51.00"_s, u"OBRAS E INSTALAÇÕES"_s}, {u"4.4.90.52.00"_s, u"EQUIPAMENTOS E MATERIAL PERMANENTE"_s}});
-    std::vector<Row> codes;
-    for (const auto& [code, name] : RevenueCodes)
-        codes.push_back({code, name});
-    writeAll(transaction, u"RECTAB"_s, {u"CODRE"_s, u"NOMRE"_s}, codes);
+    const QString name = names[index % names.size()];
+    return index < names.size() ? name : name + u' ' + QString::number(index / names.size() + 1);
 }
 
 }  // namespace
 
-const std::vector<Binding>& bindings()
+Municipality::Municipality(Porte porte, int year)
+    : m_porte(porte), m_year(year), m_breadth(breadth(porte)), m_seed(7u + static_cast<std::uint64_t>(porte) * 104729u)
 {
-    static const std::vector<Binding> all = [] {
-        std::vector<Binding> result;
-        for (const BindingName& name : BindingNames)
-            result.push_back(name.binding);
-        return result;
-    }();
-    return all;
+    buildBindings();
+    buildBankAccounts();
+    buildOrgansAndActions();
+    buildExtras();
+    buildRevenueLines();
+    buildChart();
 }
 
-const std::vector<BankAccount>& bankAccounts() { return Accounts; }
-const std::vector<Action>& actions() { return Actions; }
-const std::vector<RevenueLine>& revenueLines() { return Revenues; }
-const std::vector<Account>& chartOfAccounts() { return Chart; }
-const std::vector<ExtraAllocation>& extraAllocations() { return Extras; }
-int creditorCount() { return 40; }
-
-QString courtCode(const QString& balco)
+void Municipality::addBinding(const Binding& binding, const QString& nome, const QString& tipo)
 {
-    return balco.left(1) + u'.' + balco.mid(1, 1) + u'.' + balco.mid(2, 1) + u'.' + balco.mid(3, 1) + u'.' + balco.mid(4, 2)
-           + u".00.00"_s;
+    m_bindings.push_back({binding, nome.left(40), tipo});
 }
 
-QString accountTitle(const QString& balco)
+void Municipality::buildBindings()
 {
-    for (const Account& account : Chart)
-        if (account.balco == balco)
-            return account.titco;
-    return QString();
+    const bool fundeb = m_year >= 2007;
+    const QString fund = fundeb ? u"FUNDEB"_s : u"FUNDEF"_s;
+    const int units = m_breadth.assistanceBlocks > 0 ? 4 : 3;
+    m_managingUnits.assign(UnitRegister.begin(), UnitRegister.begin() + units);
+
+    addBinding({u"001"_s, u"001"_s}, u"RECURSOS PRÓPRIOS"_s, u"R"_s);
+    for (int k = 0; k < m_breadth.agreements; ++k) {
+        const Binding binding{u"001"_s, threeDigits(10 + k)};
+        const QString object = nthName(AgreementObjects, k);
+        addBinding(binding, u"CONVÊNIO "_s + object, u"V"_s);
+        m_agreements.push_back({binding, u"%1/%2"_s.arg(458 + 17 * k, 4, 10, QChar(u'0')).arg(m_year - 1 - k % 3),
+                                u"CONVÊNIO "_s + object,
+                                u"Execução do objeto do convênio: "_s + object.toLower() + u" no município"_s,
+                                (300'000'00 + 150'000'00 * (k % 5)), QString::number(4 + k % 4)});
+    }
+    addBinding({u"002"_s, u"001"_s}, u"SAÚDE - RECURSOS PRÓPRIOS 15%"_s, u"R"_s);
+    for (int k = 0; k < m_breadth.healthBlocks; ++k)
+        addBinding({u"002"_s, threeDigits(2 + k)}, u"SUS - "_s + healthBlockNames()[k], u"V"_s);
+    m_agreements.push_back({{u"002"_s, u"002"_s}, u"0102/%1"_s.arg(m_year), u"PROGRAMA SAÚDE DA FAMÍLIA"_s,
+                            u"Custeio das equipes de saúde da família"_s, 240'000'00, u"5"_s});
+    addBinding({u"002"_s, u"099"_s}, u"SAÚDE - RESTOS A PAGAR CANCELADOS"_s, u"RP"_s);
+    addBinding({u"003"_s, u"001"_s}, u"EDUCAÇÃO - RECURSOS PRÓPRIOS 25%"_s, u"R"_s);
+    addBinding({u"003"_s, u"060"_s}, fund + u" 60% - MAGISTÉRIO"_s, u"R"_s);
+    addBinding({u"003"_s, u"040"_s}, fund + u" 40% - OUTRAS DESPESAS"_s, u"R"_s);
+    for (int k = 0; k < m_breadth.educationPrograms; ++k)
+        addBinding({u"003"_s, threeDigits(50 + k)}, educationProgramNames()[k], u"V"_s);
+    if (units == 4) {
+        addBinding({u"004"_s, u"001"_s}, u"ASSISTÊNCIA SOCIAL - RECURSOS PRÓPRIOS"_s, u"R"_s);
+        for (int k = 0; k < m_breadth.assistanceBlocks; ++k)
+            addBinding({u"004"_s, threeDigits(2 + k)}, u"FNAS - "_s + assistanceBlockNames()[k], u"V"_s);
+    }
 }
 
-void writeRegisters(fb::Transaction& transaction, int year)
+void Municipality::buildBankAccounts()
 {
-    writeClient(transaction, year);
-    writeBindings(transaction);
-    writeChart(transaction, year);
-    writeBanksAndCreditors(transaction);
-    writeClassification(transaction);
-    writeAll(transaction, u"CADEST"_s, {u"CADPRO"_s, u"DISC1"_s, u"UNID1"_s}, Products);
-    writeLineDefinitions(transaction, u"MVS1"_s, HealthLines);
-    writeLineDefinitions(transaction, u"MVE1"_s, EducationLines);
+    DemoRandom random(m_seed + 1);
+    const auto addAccount = [&](const BindingInfo& info, const QString& recur, int kind, const QString& tipo) {
+        const int i = static_cast<int>(m_bankAccounts.size());
+        const bool free = info.binding.code == u"001"_s;
+        BankAccount account;
+        account.conta = QString::number(10'000 + 37 * i) + u'-' + QString::number(i % 9);
+        account.balco = free ? u"311"_s : u"312"_s;  // numbered with the chart
+        account.recur = recur.left(30);
+        account.banco = Banks[i % Banks.size()];
+        account.agencia = Agencies[i % Agencies.size()];
+        account.tipo = tipo;
+        account.binding = info.binding;
+        account.openingCents = kind == 0 ? random.between(40'000, 200'000) * 100 : random.between(5'000, 50'000) * 100;
+        m_bankAccounts.push_back(account);
+    };
+    for (const BindingInfo& info : m_bindings) {
+        if (info.tipo == u"RP"_s)
+            continue;
+        const Binding& b = info.binding;
+        QString tipo;
+        if (b.group == u"002"_s)
+            tipo = u"SA"_s;
+        else if (b.group == u"003"_s)
+            tipo = b.code == u"060"_s ? u"FU"_s : b.code == u"040"_s ? u"FA"_s : u"EA"_s;
+        else if (b.group == u"001"_s && b.code != u"001"_s)
+            tipo = u"CE"_s;
+        for (int kind = 0; kind < m_breadth.accountsPerBinding; ++kind)
+            addAccount(info, info.nome.left(18) + u' ' + AccountKinds[kind], kind, tipo);
+        if (b == own())
+            for (int k = 0; k < m_breadth.collectionAccounts; ++k) {
+                m_collectionAccounts.push_back(static_cast<int>(m_bankAccounts.size()));
+                addAccount(info, u"ARRECADAÇÃO "_s + QString::number(k + 1), 1, QString());
+            }
+    }
+}
+
+int Municipality::mainAccount(const Binding& binding) const
+{
+    for (int i = 0; i < static_cast<int>(m_bankAccounts.size()); ++i)
+        if (m_bankAccounts[i].binding == binding)
+            return i;
+    return 0;
+}
+
+std::vector<Binding> Municipality::bindingsOfGroup(const QString& group, const QString& firstCode) const
+{
+    std::vector<Binding> result;
+    for (const BindingInfo& info : m_bindings)
+        if (info.binding.group == group && info.binding.code >= firstCode && info.tipo != u"RP"_s)
+            result.push_back(info.binding);
+    return result;
+}
+
+void Municipality::buildOrgansAndActions()
+{
+    const std::vector<OrganKind>& kinds = executiveOrgans();
+    const int organs = std::min<int>(m_breadth.organs, static_cast<int>(kinds.size()));
+    for (int i = 0; i < organs; ++i)
+        addOrgan(kinds[i], u"01"_s, threeDigits(i + 1), i);
+    addOrgan(townCouncil(), u"02"_s, u"001"_s, organs);
+
+    // The contingency reserve: one more activity of the first unit.
+    const BudgetUnit& first = m_budgetUnits.front();
+    m_projects.push_back({u"9999"_s, u"RESERVA DE CONTINGÊNCIA"_s});
+    m_programmes.push_back({u"9999"_s, u"RESERVA DE CONTINGÊNCIA"_s});
+    m_contingencyAction = static_cast<int>(m_actions.size());
+    m_actions.push_back({first.poder, first.orgao, first.unidade, u"99"_s, u"999"_s, u"9999"_s, u"9999"_s, QString(),
+                         own(), QString(), {ContingencyElement}});
+}
+
+void Municipality::addOrgan(const OrganKind& kind, const QString& poder, const QString& orgao, int organIndex)
+{
+    DemoRandom random(m_seed + 100 + static_cast<std::uint64_t>(organIndex));
+    m_organs.push_back({poder, orgao, kind.nome});
+    const int most = m_breadth.unitsPerOrgan;
+    int units = static_cast<int>(random.between((most + 1) / 2, most));
+    if (kind.area == Area::Education)
+        units = std::max(units, 3);  // fundamental, infant, the fund
+    for (int u = 0; u < units; ++u) {
+        const QString nome = u == 0 ? (kind.area == Area::Health ? u"FUNDO MUNICIPAL DE SAÚDE"_s
+                                       : kind.area == Area::Education ? u"ENSINO FUNDAMENTAL"_s
+                                                                      : kind.nome)
+                                    : nthName(unitNames(kind.area), u - 1);
+        const BudgetUnit unit{poder, orgao, twoDigits(u + 1), nome};
+        m_budgetUnits.push_back(unit);
+        const int mostActions = m_breadth.actionsPerUnit;
+        int actions = static_cast<int>(random.between((mostActions + 1) / 2, mostActions));
+        if (kind.area == Area::Education && u == 2)
+            actions = std::max(actions, 2);  // both shares of the fund
+        for (int a = 0; a < actions; ++a)
+            addAction(kind, unit, u, a);
+    }
+}
+
+Binding Municipality::actionBinding(const OrganKind& kind, int unitIndex, int actionIndex, bool project) const
+{
+    const auto pick = [&](const std::vector<Binding>& candidates, const Binding& fallback) {
+        return candidates.empty() ? fallback : candidates[(unitIndex + actionIndex) % candidates.size()];
+    };
+    switch (kind.area) {
+    case Area::Health:
+        return unitIndex == 0 && actionIndex == 0 ? Binding{u"002"_s, u"001"_s}
+                                                  : pick(bindingsOfGroup(u"002"_s, u"001"_s), Binding{u"002"_s, u"001"_s});
+    case Area::Education:
+        if (unitIndex == 2)
+            return actionIndex % 2 == 0 ? Binding{u"003"_s, u"060"_s} : Binding{u"003"_s, u"040"_s};
+        if (unitIndex >= 3)
+            return pick(bindingsOfGroup(u"003"_s, u"050"_s), Binding{u"003"_s, u"001"_s});
+        return {u"003"_s, u"001"_s};
+    case Area::Assistance:
+        return pick(bindingsOfGroup(u"004"_s, u"001"_s), own());
+    case Area::Works:
+        return project ? pick(bindingsOfGroup(u"001"_s, u"010"_s), own()) : own();
+    default:
+        return own();
+    }
+}
+
+void Municipality::addAction(const OrganKind& kind, const BudgetUnit& unit, int unitIndex, int actionIndex)
+{
+    DemoRandom random(m_seed + 1'000 + m_actions.size());
+    const bool project = (kind.area == Area::Works && actionIndex == 0) || (actionIndex == 2 && kind.area != Area::Legislative);
+    Action action;
+    action.poder = unit.poder;
+    action.orgao = unit.orgao;
+    action.unidade = unit.unidade;
+    action.funcao = kind.funcao;
+    action.subfuncao = kind.subfuncoes[(unitIndex + actionIndex) % kind.subfuncoes.size()];
+    action.binding = actionBinding(kind, unitIndex, actionIndex, project);
+    action.programa = (unit.poder == u"02"_s ? u"00"_s : unit.orgao.right(2)) + unit.unidade;
+    if (actionIndex == 0)
+        m_programmes.push_back({action.programa, (u"GESTÃO - "_s + unit.nome).left(60)});
+    const int number = static_cast<int>(m_projects.size()) + 1;
+    action.projativ = (project ? u"1"_s : u"2"_s) + QString::number(number).rightJustified(3, u'0');
+    const QString what = project ? (kind.area == Area::Works ? u"OBRAS E INSTALAÇÕES"_s : u"AQUISIÇÃO DE EQUIPAMENTOS"_s)
+                                 : nthName(activityNames(), actionIndex);
+    m_projects.push_back({action.projativ, (what + u" - "_s + unit.nome).left(60)});
+
+    QStringList pool = elementPool(kind.area);
+    if (kind.area == Area::Education && unitIndex == 2) {
+        const bool teaching = action.binding.code == u"060"_s;
+        action.tipo = teaching ? u"FM"_s : u"FO"_s;
+        action.inci = teaching ? u"I"_s : QString();
+        pool = teaching ? fundTeachingElements() : fundOtherElements();
+        action.elements = pool.mid(0, 2);  // the elements the fund's statements look for
+        pool = pool.mid(2);
+    } else {
+        if (kind.area == Area::Health)
+            action.tipo = u"SD"_s;
+        else if (kind.area == Area::Education)
+            action.tipo = unitIndex == 1 ? u"EI"_s : u"EF"_s;
+        if (actionIndex == 0)
+            action.elements = {u"3.1.90.11.00"_s, u"3.1.90.13.00"_s};
+        if (project)
+            action.elements << (kind.area == Area::Works ? u"4.4.90.51.00"_s : u"4.4.90.52.00"_s);
+    }
+    const int most = m_breadth.elementsPerAction;
+    const int wanted = static_cast<int>(random.between((most + 1) / 2, most));
+    while (action.elements.size() < wanted && !pool.isEmpty()) {
+        const QString element = pool.takeAt(random.below(static_cast<int>(pool.size())));
+        if (!action.elements.contains(element))
+            action.elements << element;
+    }
+    m_actions.push_back(action);
+}
+
+void Municipality::buildExtras()
+{
+    // Restos a pagar of each unit's own resources, processed and not; the employer's
+    // social security contributions of the own resources; further withholdings in
+    // larger municipalities.
+    const auto firstActionOf = [this](const Binding& binding) {
+        for (int a = 0; a < static_cast<int>(m_actions.size()); ++a)
+            if (m_actions[a].binding.group == binding.group && !m_actions[a].elements.isEmpty()
+                && m_actions[a].elements.front().startsWith(u"3.1"_s))
+                return a;
+        return 0;
+    };
+    for (const ManagingUnit& unit : m_managingUnits) {
+        const Binding binding{threeDigits(unit.empresa), u"001"_s};
+        for (const QString& balco : {chart::RestosProcessed, chart::RestosUnprocessed})
+            m_extras.push_back({balco, firstActionOf(binding), binding});
+    }
+    if (m_porte != Porte::Pequeno)
+        for (const Binding& binding : {Binding{u"003"_s, u"060"_s}, Binding{u"002"_s, u"002"_s}})
+            m_extras.push_back({chart::RestosProcessed, firstActionOf(binding), binding});
+    for (const QString& group : {u"001"_s, u"002"_s, u"003"_s}) {
+        const Binding binding{group, u"001"_s};
+        m_extras.push_back({chart::EmployerContribution, firstActionOf(binding), binding});
+    }
+}
+
+void Municipality::addRevenueLine(const QString& codre, const QString& nome, const Binding& binding, const QString& tipo,
+                                  int share)
+{
+    m_revenueNames.insert(codre, nome.left(60));
+    m_revenueLines.push_back({codre, binding, tipo, share, -1});
+}
+
+void Municipality::buildRevenueLines()
+{
+    const QString fund = m_year >= 2007 ? u"FUNDEB"_s : u"FUNDEF"_s;
+    for (const NamedCode& code : revenueCodeNames())
+        m_revenueNames.insert(code.code, code.nome);
+    m_revenueNames.insert(u"1724.01.00.00"_s, u"TRANSFERÊNCIAS DE RECURSOS DO "_s + fund);
+    m_revenueNames.insert(u"1724.02.00.00"_s, u"COMPLEMENTAÇÃO DA UNIÃO AO "_s + fund);
+    m_revenueNames.insert(u"1325.01.02.00"_s, u"REMUNERAÇÃO DE DEPÓSITOS DO "_s + fund);
+
+    // The prefecture's own revenue, detailed at the sixth and seventh levels.
+    const Binding& ownBinding = own();
+    const int detail = std::max(1, m_breadth.revenueDetail);
+    const QStringList& suffixes = revenueDetailNames();
+    for (const RevenueHeading& heading : ownRevenue()) {
+        const bool levelSix = heading.codre.mid(8, 2) != u"00"_s;
+        const bool levelSeven = heading.codre.mid(11, 2) != u"00"_s;
+        if (!heading.detailed || detail == 1 || levelSeven) {
+            addRevenueLine(heading.codre, heading.nome, ownBinding, QString(), heading.share * 10);
+            if (heading.deducted) {
+                const int deducted = static_cast<int>(m_revenueLines.size()) - 1;
+                addRevenueLine(u"97"_s + heading.codre.mid(2), QString(), ownBinding, QString(), 0);
+                m_revenueLines.back().deducts = deducted;
+            }
+            continue;
+        }
+        const int sixth = levelSix ? 1 : detail;
+        const int seventh = levelSix || m_porte == Porte::Grande ? detail : 1;
+        const int share = std::max(1, heading.share * 10 / (sixth * seventh));
+        for (int s = 1; s <= sixth; ++s) {
+            const QString six = levelSix ? heading.codre : heading.codre.left(8) + twoDigits(s) + u".00"_s;
+            const QString sixName = levelSix ? heading.nome : heading.nome.left(36) + u" - "_s + nthName(suffixes, s - 1);
+            if (seventh == 1) {
+                addRevenueLine(six, sixName, ownBinding, QString(), share);
+                continue;
+            }
+            m_revenueNames.insert(six, sixName.left(60));
+            for (int v = 1; v <= seventh; ++v)
+                addRevenueLine(six.left(11) + twoDigits(v), sixName.left(44) + u" - PARCELA "_s + QString::number(v),
+                               ownBinding, QString(), share);
+        }
+    }
+
+    const Binding healthOwn{u"002"_s, u"001"_s}, educationOwn{u"003"_s, u"001"_s};
+    for (const Binding& share : {healthOwn, educationOwn}) {
+        addRevenueLine(u"1721.01.02.00"_s, m_revenueNames.value(u"1721.01.02.00"_s), share, QString(), 55);
+        addRevenueLine(u"1722.01.01.00"_s, m_revenueNames.value(u"1722.01.01.00"_s), share, QString(), 45);
+    }
+    const Binding fund60{u"003"_s, u"060"_s}, fund40{u"003"_s, u"040"_s};
+    addRevenueLine(u"1724.01.00.00"_s, m_revenueNames.value(u"1724.01.00.00"_s), fund60, u"FU"_s, 92);
+    addRevenueLine(u"1325.01.02.00"_s, m_revenueNames.value(u"1325.01.02.00"_s), fund60, u"FU"_s, 8);
+    addRevenueLine(u"1724.01.00.00"_s, m_revenueNames.value(u"1724.01.00.00"_s), fund40, u"FU"_s, 85);
+    addRevenueLine(u"1724.02.00.00"_s, m_revenueNames.value(u"1724.02.00.00"_s), fund40, u"FU"_s, 15);
+    for (const BindingInfo& info : m_bindings) {
+        const Binding& b = info.binding;
+        if (info.tipo != u"V"_s)
+            continue;
+        const int k = b.code.toInt();
+        if (b.group == u"002"_s)
+            addRevenueLine(u"1721.33.%1.00"_s.arg(twoDigits(k - 1)), info.nome, b, QString(), 100);
+        else if (b.group == u"003"_s)
+            addRevenueLine(u"1721.35.%1.00"_s.arg(twoDigits(k - 49)), info.nome, b, QString(), 100);
+        else if (b.group == u"004"_s)
+            addRevenueLine(u"1721.34.%1.00"_s.arg(twoDigits(k - 1)), info.nome, b, QString(), 100);
+        else {
+            addRevenueLine(u"1761.01.%1.00"_s.arg(twoDigits(k - 9)), info.nome, b, QString(), 40);
+            addRevenueLine(u"2471.01.%1.00"_s.arg(twoDigits(k - 9)), info.nome, b, QString(), 60);
+        }
+    }
+    if (m_managingUnits.size() > 3)
+        addRevenueLine(u"1721.01.02.00"_s, m_revenueNames.value(u"1721.01.02.00"_s), Binding{u"004"_s, u"001"_s},
+                       QString(), 100);
+}
+
+std::vector<NamedCode> Municipality::revenueCodes() const
+{
+    std::map<QString, QString> codes;
+    for (auto it = m_revenueNames.cbegin(); it != m_revenueNames.cend(); ++it)
+        if (!it.value().isEmpty())
+            codes.emplace(it.key(), it.value());
+    std::vector<NamedCode> result;
+    for (const auto& [code, nome] : codes)
+        result.push_back({code, nome});
+    return result;
+}
+
+void Municipality::buildChart()
+{
+    using namespace chart;
+    ChartOfAccounts& c = m_chart;
+    const std::vector<Account> lines = {
+        {u"100000"_s, u"SISTEMA ORÇAMENTÁRIO"_s, u"D"_s},
+        {u"110000"_s, u"ORÇAMENTO DO EXERCÍCIO"_s, u"D"_s},
+        {u"120000"_s, u"EXECUÇÃO ORÇAMENTÁRIA"_s, u"C"_s},
+        {u"121000"_s, u"RECEITA EXECUTADA"_s, u"C"_s},
+        {u"122000"_s, u"DESPESA EXECUTADA"_s, u"D"_s},
+        {u"130000"_s, u"RESULTADO ORÇAMENTÁRIO POSITIVO"_s, u"D"_s},
+        {u"140000"_s, u"RESULTADO ORÇAMENTÁRIO NEGATIVO"_s, u"C"_s},
+        {u"150000"_s, u"RECEITA ORÇAMENTÁRIA"_s, u"D"_s},
+        {u"151000"_s, u"RECEITA PREVISTA"_s, u"D"_s},
+        {u"152000"_s, u"RECURSOS PARA CRÉDITOS ADICIONAIS"_s, u"D"_s},
+        {u"153000"_s, u"RECEITA REALIZADA"_s, u"D"_s},
+        {u"160000"_s, u"DESPESA ORÇAMENTÁRIA"_s, u"C"_s},
+        {u"161000"_s, u"CRÉDITO AUTORIZADO"_s, u"C"_s},
+        {u"163000"_s, u"DESPESA EMPENHADA"_s, u"C"_s},
+        {u"200000"_s, u"SISTEMA DE COMPENSAÇÃO"_s, u"D"_s},
+        {u"210000"_s, u"ATIVO COMPENSADO"_s, u"D"_s},
+        {u"220000"_s, u"PASSIVO COMPENSADO"_s, u"C"_s},
+        {u"240000"_s, u"RESULTADO DAS COMPENSAÇÕES"_s, u"C"_s},
+        {u"300000"_s, u"SISTEMA FINANCEIRO E PATRIMONIAL"_s, u"D"_s},
+        {u"310000"_s, u"ATIVO FINANCEIRO"_s, u"D"_s},
+        {u"311000"_s, u"DISPONÍVEL - RECURSOS LIVRES"_s, u"D"_s},
+        {u"312000"_s, u"DISPONÍVEL - RECURSOS VINCULADOS"_s, u"D"_s},
+        {u"313000"_s, u"CRÉDITOS A RECEBER"_s, u"D"_s},
+        {u"320000"_s, u"PASSIVO FINANCEIRO"_s, u"C"_s},
+        {u"321000"_s, u"RESTOS A PAGAR"_s, u"C"_s},
+        {u"323000"_s, u"DEPÓSITOS E CONSIGNAÇÕES"_s, u"C"_s},
+        {u"325000"_s, u"EMPENHOS A PAGAR"_s, u"C"_s},
+        {u"330000"_s, u"ATIVO PERMANENTE"_s, u"D"_s},
+        {u"331000"_s, u"BENS MÓVEIS"_s, u"D"_s},
+        {u"332000"_s, u"BENS IMÓVEIS"_s, u"D"_s},
+        {u"333000"_s, u"TÍTULOS E VALORES"_s, u"D"_s},
+        {u"340000"_s, u"PASSIVO PERMANENTE"_s, u"C"_s},
+        {u"350000"_s, u"SALDO PATRIMONIAL - PASSIVO REAL DESCOBERTO"_s, u"D"_s},
+        {u"360000"_s, u"SALDO PATRIMONIAL - ATIVO REAL LÍQUIDO"_s, u"C"_s},
+        {u"390000"_s, u"RESULTADO PATRIMONIAL"_s, u"C"_s},
+        {u"400000"_s, u"SISTEMA DE VARIAÇÕES PATRIMONIAIS"_s, u"D"_s},
+        {u"450000"_s, u"VARIAÇÕES ATIVAS"_s, u"C"_s},
+        {u"451000"_s, u"RECEITA TRIBUTÁRIA"_s, u"C"_s},
+        {u"452000"_s, u"OUTRAS RECEITAS CORRENTES"_s, u"C"_s},
+        {u"453000"_s, u"TRANSFERÊNCIAS CORRENTES"_s, u"C"_s},
+        {u"454000"_s, u"RECEITAS DE CAPITAL"_s, u"C"_s},
+        {u"455000"_s, u"INDEPENDENTES DA EXECUÇÃO ORÇAMENTÁRIA"_s, u"C"_s},
+        {u"460000"_s, u"VARIAÇÕES PASSIVAS"_s, u"D"_s},
+        {u"461000"_s, u"RESULTANTES DA EXECUÇÃO ORÇAMENTÁRIA"_s, u"D"_s},
+        {u"465000"_s, u"INDEPENDENTES DA EXECUÇÃO ORÇAMENTÁRIA"_s, u"D"_s},
+        {u"470000"_s, u"CONTRAPARTIDA DAS VARIAÇÕES"_s, u"D"_s},
+        {u"490000"_s, u"RESULTADO ECONÔMICO"_s, u"C"_s},
+    };
+    for (const Account& line : lines)
+        c.addLine(line.balco, line.titco, line.nature);
+    const std::vector<Account> fixed = {
+        {BudgetTransit, u"ORÇAMENTO APROVADO A DISTRIBUIR"_s, u"D"_s},
+        {RevenueExecuted, u"RECEITA ORÇAMENTÁRIA EXECUTADA"_s, u"C"_s},
+        {ExpenseExecuted, u"DESPESA ORÇAMENTÁRIA EXECUTADA"_s, u"D"_s},
+        {BudgetSurplus, u"SUPERÁVIT ORÇAMENTÁRIO"_s, u"D"_s},
+        {BudgetDeficit, u"DÉFICIT ORÇAMENTÁRIO"_s, u"C"_s},
+        {SurplusSource, u"SUPERÁVIT FINANCEIRO DO EXERCÍCIO ANTERIOR"_s, u"D"_s},
+        {ExcessSource, u"EXCESSO DE ARRECADAÇÃO"_s, u"D"_s},
+        {CreditOperationSource, u"OPERAÇÕES DE CRÉDITO"_s, u"D"_s},
+        {AgreementSource, u"RECURSOS VINCULADOS DE CONVÊNIOS"_s, u"D"_s},
+        {CancellationSource, u"ANULAÇÃO DE DOTAÇÕES"_s, u"D"_s},
+        {RevenueRealized, u"RECEITA REALIZADA"_s, u"D"_s},
+        {ExpenseCommitted, u"DESPESA EMPENHADA"_s, u"C"_s},
+        {ContractsInForce, u"CONTRATOS EM EXECUÇÃO"_s, u"D"_s},
+        {GuaranteesReceived, u"GARANTIAS E CAUÇÕES RECEBIDAS"_s, u"D"_s},
+        {GuaranteeDepositors, u"DEPOSITANTES DE GARANTIAS"_s, u"C"_s},
+        {CompensationAccumulated, u"RESULTADO ACUMULADO"_s, u"C"_s},
+        {CompensationOfYear, u"RESULTADO DO EXERCÍCIO"_s, u"C"_s},
+        {RestosProcessed, u"RESTOS A PAGAR PROCESSADOS"_s, u"C"_s},
+        {RestosUnprocessed, u"RESTOS A PAGAR NÃO PROCESSADOS"_s, u"C"_s},
+        {RestosPersonnel, u"RESTOS A PAGAR - PESSOAL"_s, u"C"_s},
+        {RestosEmployer, u"RESTOS A PAGAR - OBRIGAÇÕES PATRONAIS"_s, u"C"_s},
+        {Payables, u"EMPENHOS A PAGAR DO EXERCÍCIO"_s, u"C"_s},
+        {Securities, u"TÍTULOS E VALORES"_s, u"D"_s},
+        {FundedDebt, u"DÍVIDA FUNDADA INTERNA"_s, u"C"_s},
+        {UncoveredLiabilities, u"PASSIVO REAL DESCOBERTO"_s, u"D"_s},
+        {NetAssets, u"ATIVO REAL LÍQUIDO"_s, u"C"_s},
+        {PatrimonialResult, u"RESULTADO PATRIMONIAL DO EXERCÍCIO"_s, u"C"_s},
+        {Incorporations, u"INCORPORAÇÃO DE BENS E DIREITOS"_s, u"C"_s},
+        {ActiveDebtInscription, u"INSCRIÇÃO DA DÍVIDA ATIVA"_s, u"C"_s},
+        {RestosCancelled, u"CANCELAMENTO DE RESTOS A PAGAR"_s, u"C"_s},
+        {Disposals, u"BAIXA DE BENS"_s, u"D"_s},
+        {ActiveDebtCollected, u"BAIXA DA DÍVIDA ATIVA RECEBIDA"_s, u"D"_s},
+        {VariationCounterpart, u"CONTRAPARTIDA DAS VARIAÇÕES PATRIMONIAIS"_s, u"D"_s},
+        {EconomicResult, u"RESULTADO ECONÔMICO DO EXERCÍCIO"_s, u"C"_s},
+    };
+    for (const Account& account : fixed)
+        c.add(account.balco, account.titco, account.nature);
+
+    // Budget system: the forecast per revenue heading (its first four digits) and the
+    // credit per element; variations: per revenue line, by category, and per element
+    // or sub-element.
+    QHash<QString, QString> forecastOfHeading;
+    for (const RevenueLine& line : m_revenueLines) {
+        if (line.deducts >= 0) {
+            m_forecastAccounts.push_back(m_forecastAccounts[line.deducts]);
+            m_revenueVariationAccounts.push_back(m_revenueVariationAccounts[line.deducts]);
+            continue;
+        }
+        const QString heading = line.codre.left(4) + u".00.00.00"_s;
+        if (!forecastOfHeading.contains(heading))
+            forecastOfHeading.insert(heading, c.addNext(u"1511"_s, u"PREVISTA "_s + heading.left(4) + u' '
+                                                                     + m_revenueNames.value(heading), u"D"_s));
+        m_forecastAccounts.push_back(forecastOfHeading.value(heading));
+        const QString family = line.codre.startsWith(u"11"_s) ? u"451"_s
+                               : line.codre.startsWith(u"17"_s) ? u"453"_s
+                               : line.codre.startsWith(u"2"_s)  ? u"454"_s
+                                                                : u"452"_s;
+        m_revenueVariationAccounts.push_back(c.addNext(family, line.codre + u' ' + m_revenueNames.value(line.codre), u"C"_s));
+    }
+    QStringList elements;
+    for (const Action& action : m_actions)
+        for (const QString& element : action.elements)
+            if (!elements.contains(element))
+                elements << element;
+    std::sort(elements.begin(), elements.end());
+    for (const QString& element : elements) {
+        const QString head = element.left(9) + u".00"_s;
+        if (!m_creditAccounts.contains(head))
+            m_creditAccounts.insert(head, c.addNext(u"1611"_s, head + u' ' + elementName(head), u"C"_s));
+        m_creditAccounts.insert(element, m_creditAccounts.value(head));
+        m_expenseVariationAccounts.insert(element, c.addNext(u"461"_s, element + u' ' + elementName(element), u"D"_s));
+    }
+    for (BankAccount& account : m_bankAccounts)
+        account.balco = c.addNext(account.balco, Banks.indexOf(account.banco) == 0 ? u"BANCO DO BRASIL - "_s + account.recur
+                                                 : account.banco == u"104"_s ? u"CAIXA ECONÔMICA - "_s + account.recur
+                                                                            : u"BRADESCO - "_s + account.recur,
+                                  u"D"_s);
+
+    // The active debt per tax, year of origin and component; the assets per kind and
+    // managing unit.
+    const int kinds = m_porte == Porte::Pequeno ? 1 : m_porte == Porte::Medio ? 4 : 8;
+    const int years = m_porte == Porte::Pequeno ? 1 : m_porte == Porte::Medio ? 3 : 15;
+    const QStringList components = m_porte == Porte::Grande ? QStringList{u"PRINCIPAL"_s, u"MULTA"_s, u"JUROS"_s}
+                                                            : QStringList{u"PRINCIPAL"_s};
+    for (int k = 0; k < kinds; ++k)
+        for (int y = 1; y <= years; ++y)
+            for (const QString& component : components)
+                m_activeDebt << c.addNext(u"313"_s, u"DÍVIDA ATIVA %1 %2 - %3"_s.arg(activeDebtNames()[k]).arg(m_year - y)
+                                                       .arg(component), u"D"_s);
+    const QStringList unitSuffixes = {QString(), u" - FMS"_s, u" - FME"_s, u" - FMAS"_s};
+    const int units = m_porte == Porte::Grande ? static_cast<int>(m_managingUnits.size()) : 1;
+    const int movable = m_porte == Porte::Pequeno ? 2 : m_porte == Porte::Medio ? 6 : 12;
+    const int immovable = m_porte == Porte::Pequeno ? 2 : m_porte == Porte::Medio ? 4 : 8;
+    for (int u = 0; u < units; ++u) {
+        for (int k = 0; k < movable; ++k)
+            m_movableAssets << c.addNext(u"331"_s, movableAssetNames()[k] + unitSuffixes[u], u"D"_s);
+        for (int k = 0; k < immovable; ++k)
+            m_immovableAssets << c.addNext(u"332"_s, immovableAssetNames()[k] + unitSuffixes[u], u"D"_s);
+    }
+    const int withholdings = m_porte == Porte::Pequeno ? 1 : m_porte == Porte::Medio ? 4 : 10;
+    for (int k = 0; k < withholdings; ++k)
+        c.addNext(u"3236"_s, u"CONSIGNAÇÕES - "_s + withholdingNames()[k], u"C"_s);
 }
 
 }  // namespace kaldademo

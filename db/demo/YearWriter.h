@@ -18,6 +18,6 @@ struct WrittenYear {
 // Writes a planned year into an empty database with the schema, inside `transaction`:
 // the fixed registers, then every allocation, commitment, liquidation, payment,
 // revenue posting, bank movement and the double entries of the daily ledger.
-WrittenYear writeYear(fb::Transaction& transaction, const YearPlan& plan);
+WrittenYear writeYear(fb::Transaction& transaction, const Municipality& municipality, const YearPlan& plan);
 
 }  // namespace kaldademo

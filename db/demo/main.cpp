@@ -1,6 +1,6 @@
 // kalda-demo: creates the accounting database of a financial year of the fictional
 // municipality of São José do Vale, for the demo and for benchmarks.
-//   kalda-demo --ano 2016 --saida <pasta> [--lancamentos N]
+//   kalda-demo --ano 2016 --saida <pasta> [--porte pequeno|medio|grande] [--lancamentos N]
 #include "DemoDatabase.h"
 
 #include "core/Error.h"
@@ -39,7 +39,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption sizeOption(u"lancamentos"_s,
                                         u"Número aproximado de lançamentos diários (CONDIA); padrão %1."_s.arg(kaldademo::DefaultLedgerRows),
                                         u"N"_s, QString::number(kaldademo::DefaultLedgerRows));
-    parser.addOptions({yearOption, folderOption, sizeOption});
+    const QCommandLineOption porteOption(u"porte"_s,
+                                         u"Porte do município: pequeno, medio ou grande (cerca de 500 mil habitantes); "
+                                         "padrão medio."_s,
+                                         u"porte"_s, u"medio"_s);
+    parser.addOptions({yearOption, folderOption, porteOption, sizeOption});
     parser.process(application);
 
     bool yearOk = false, sizeOk = false;
@@ -47,6 +51,11 @@ int main(int argc, char* argv[])
     const qlonglong size = parser.value(sizeOption).toLongLong(&sizeOk);
     if (!yearOk || year < kaldademo::FirstYear || year > kaldademo::LastYear) {
         err() << u"Informe o exercício com --ano, de %1 a %2."_s.arg(kaldademo::FirstYear).arg(kaldademo::LastYear) << Qt::endl;
+        return Usage;
+    }
+    const std::optional<kaldademo::Porte> porte = kaldademo::porteFromName(parser.value(porteOption));
+    if (!porte) {
+        err() << u"O porte deve ser pequeno, medio ou grande."_s << Qt::endl;
         return Usage;
     }
     if (!parser.isSet(folderOption)) {
@@ -74,7 +83,7 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     try {
-        const kaldademo::WrittenYear written = kaldademo::generateDatabase(path, year, size);
+        const kaldademo::WrittenYear written = kaldademo::generateDatabase(path, year, size, *porte);
         out << u"Concluído em %1 s: %2 lançamentos diários, %3 empenhos, %4 ordens de pagamento."_s
                    .arg(timer.elapsed() / 1000.0, 0, 'f', 1)
                    .arg(written.ledgerRows)

@@ -2,12 +2,15 @@
 // coherent the way an accountant would check it.
 #include "DemoDatabase.h"
 #include "KaldaDatabase.h"
+#include "Municipality.h"
+#include "YearPlan.h"
 
 #include "core/fb/FbError.h"
 #include "core/fb/Query.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -50,10 +53,11 @@ QStringList dump(fb::Connection& connection)
     return lines;
 }
 
-std::unique_ptr<fb::Connection> generated(const QTemporaryDir& folder, int year, std::int64_t rows)
+std::unique_ptr<fb::Connection> generated(const QTemporaryDir& folder, int year, std::int64_t rows,
+                                          kaldademo::Porte porte = kaldademo::Porte::Pequeno)
 {
     const QString path = folder.filePath(kaldademo::databaseFileName(year));
-    kaldademo::generateDatabase(path, year, rows);
+    kaldademo::generateDatabase(path, year, rows, porte);
     auto connection = std::make_unique<fb::Connection>(kaldadb::connectionParams(path));
     connection->open();
     return connection;
@@ -96,7 +100,6 @@ protected:
 TEST_F(GeneratedYear, LedgerEntriesBalanceAndCoverTheSpecialEntryTypes)
 {
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SEQ FROM CONDIA GROUP BY SEQ HAVING SUM(DEBIT) <> SUM(CREDI))"_s), u"0"_s);
-    EXPECT_EQ(scalar(u"SELECT SUM(DEBIT) - SUM(CREDI) FROM CONDIA"_s), u"0.00"_s);
     EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-01-01' ORDER BY 1"_s),
               (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-12-31' AND IE > 10 ORDER BY 1"_s),
@@ -107,6 +110,77 @@ TEST_F(GeneratedYear, LedgerEntriesBalanceAndCoverTheSpecialEntryTypes)
               u"0"_s);
     // A trial balance of March: movements of the month on both sides.
     EXPECT_NE(scalar(u"SELECT COUNT(DISTINCT BALCO) FROM CONDIA WHERE DATAE BETWEEN '2016-03-01' AND '2016-03-31'"_s), u"0"_s);
+}
+
+TEST_F(GeneratedYear, EachSystemIsADoubleEntrySystemOfItsOwn)
+{
+    // Every entry stays within one system, so each system balances on its own: in the
+    // opening balances, every month and per binding.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SEQ FROM CONDIA GROUP BY SEQ "
+                     "HAVING COUNT(DISTINCT SUBSTRING(BALCO FROM 1 FOR 1)) > 1)"_s),
+              u"0"_s);
+    EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT SUBSTRING(BALCO FROM 1 FOR 1) FROM CONDIA "
+                                    "WHERE DATAE = '2016-01-01' ORDER BY 1"_s),
+              (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(column(*s_connection, u"SELECT SUBSTRING(BALCO FROM 1 FOR 1) FROM CONDIA WHERE DATAE = '2016-01-01' "
+                                    "GROUP BY SUBSTRING(BALCO FROM 1 FOR 1) HAVING SUM(DEBIT) <> SUM(CREDI)"_s),
+              QStringList());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SUBSTRING(BALCO FROM 1 FOR 1) AS SISTEMA FROM CONDIA "
+                     "GROUP BY SUBSTRING(BALCO FROM 1 FOR 1), EXTRACT(MONTH FROM DATAE), VINGRUPO, VINCODIGO "
+                     "HAVING SUM(DEBIT) <> SUM(CREDI))"_s),
+              u"0"_s);
+}
+
+TEST_F(GeneratedYear, YearEndClosesTheBudgetThePayablesAndTheResults)
+{
+    // Budget accounts, the year's payables and the result accounts of the financial and
+    // compensation systems end the year at zero in every binding; the economic result
+    // keeps the year's result.
+    EXPECT_EQ(column(*s_connection, u"SELECT BALCO || ' ' || VINGRUPO || VINCODIGO FROM CONDIA "
+                                    "WHERE BALCO STARTING WITH '15' OR BALCO STARTING WITH '16' OR BALCO STARTING WITH '111' "
+                                    "OR BALCO IN ('325101', '391101', '242101') OR BALCO STARTING WITH '45' "
+                                    "OR BALCO STARTING WITH '46' "
+                                    "GROUP BY BALCO, VINGRUPO, VINCODIGO HAVING SUM(DEBIT) <> SUM(CREDI)"_s),
+              QStringList());
+    EXPECT_NE(scalar(u"SELECT SUM(DEBIT - CREDI) FROM CONDIA WHERE BALCO = '491101'"_s), u"0.00"_s);
+    // The budget is balanced: the revenue forecast equals the appropriations.
+    EXPECT_EQ(scalar(u"SELECT (SELECT SUM(TOTOR) FROM RECDIS) - (SELECT CAST(SUM(DOTAC) AS NUMERIC(15,2)) FROM DESDIS "
+                     "WHERE EXTRA = 'N') FROM RDB$DATABASE"_s),
+              u"0.00"_s);
+}
+
+TEST_F(GeneratedYear, TrialBalanceClosingFindsWhatTheBooksClose)
+{
+    // The trial balance closes, from the entries other than the year-end ones, the
+    // credit balances of the "1611"/"1621" accounts against nothing and the debit
+    // balances of the "1511"/"1521" accounts against nothing: the budget system stays
+    // balanced only when the two are equal.
+    const QString closed = uR"(
+        SELECT CAST(SUM(X) AS NUMERIC(15,2)) FROM (
+          SELECT SUM(%1) X FROM CONDIA WHERE IE NOT IN (34, 35, 36) AND (BALCO LIKE '%2%' OR BALCO LIKE '%3%')
+           GROUP BY BALCO HAVING SUM(%1) > 0))"_s;
+    const QString credits = scalar(closed.arg(u"CREDI - DEBIT"_s, u"1611"_s, u"1621"_s));
+    EXPECT_NE(credits, u"0.00"_s);
+    EXPECT_EQ(scalar(closed.arg(u"DEBIT - CREDI"_s, u"1511"_s, u"1521"_s)), credits);
+    // Its restos a pagar passes sum the commitments of the budget less their payments:
+    // what 325101 owes.
+    EXPECT_EQ(scalar(uR"(
+        SELECT CAST((SELECT SUM(A.VADEM) FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EXTRA = 'N')
+                  - (SELECT SUM(A.VAPAG) FROM VIEWVAPAG A JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EXTRA = 'N')
+                  - (SELECT SUM(CREDI - DEBIT) FROM CONDIA WHERE BALCO = '325101' AND IE NOT IN (34, 35, 36))
+                    AS NUMERIC(15,2)) FROM RDB$DATABASE)"_s),
+              u"0.00"_s);
+}
+
+TEST_F(GeneratedYear, EconomicResultStandsAtTheEndOfEveryMonth)
+{
+    // The variations close into 491101 every month, so the trial balance's result
+    // transfer has a balance to move in each month.
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_NE(scalar(u"SELECT SUM(DEBIT - CREDI) FROM CONDIA WHERE BALCO = '491101' AND DATAE < '%1'"_s
+                             .arg(QDate(2016, month, 1).addMonths(1).toString(u"yyyy-MM-dd"_s))),
+                  u"0.00"_s)
+            << month;
 }
 
 TEST_F(GeneratedYear, PaymentsNeverExceedLiquidationsNorLiquidationsCommitmentsNorCommitmentsAppropriations)
@@ -121,9 +195,13 @@ TEST_F(GeneratedYear, PaymentsNeverExceedLiquidationsNorLiquidationsCommitmentsN
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESDIS D WHERE D.ALTDO <> "
                      "COALESCE((SELECT SUM(VALOR) FROM DESALD A WHERE A.FICHA = D.FICHA), 0)"_s),
               u"0"_s);
-    // Bank balances: the register agrees with the movements.
+    // Bank balances: the register agrees with the movements and with the ledger
+    // account of each bank account.
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESCON D WHERE CAST(D.SALDO AS NUMERIC(15,2)) <> "
                      "(SELECT CAST(SUM(CREDI - DEBIT) AS NUMERIC(15,2)) FROM ORDCAI O WHERE O.CONTA = D.CONTA)"_s),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESCON D WHERE CAST(D.SALDO AS NUMERIC(15,2)) <> "
+                     "(SELECT SUM(DEBIT - CREDI) FROM CONDIA C WHERE C.BALCO = D.BALCO)"_s),
               u"0"_s);
 }
 
@@ -147,7 +225,8 @@ TEST_F(GeneratedYear, HoldsTheRegistersTheStatementsNeed)
               u"PREFEITURA MUN. SÃO JOSÉ DO VALE / São José do Vale / 2016"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CADDECRETO WHERE HISTORICO STARTING WITH 'Remanejamento'"_s), u"1"_s);
     for (const QString& modality : {u"PREGÃO PRESENCIAL"_s, u"DISPENSA"_s, u"CONVITE"_s, u"TOMADA DE PREÇOS"_s,
-                                    u"CONCORRÊNCIA PÚBLICA"_s, u"INEXIGIBILIDADE"_s}) {
+                                    u"CONCORRÊNCIA PÚBLICA"_s, u"INEXIGIBILIDADE"_s, u"Dispensa"_s, u"DISPENSA ART. 24"_s,
+                                    u"PREGÃO ELETRÔNICO"_s}) {
         fb::Query count(*s_connection, u"SELECT COUNT(*) FROM DESPES WHERE LICIT = :M"_s);
         count.bind(u"M"_s, modality);
         EXPECT_GT(count.scalar().toInt(), 0) << modality.toStdString();
@@ -187,6 +266,113 @@ TEST_F(GeneratedYear, LineDefinitionConditionsSelectRows)
             EXPECT_NE(scalar(u"SELECT COUNT(*) FROM "_s + source.from + u" WHERE ("_s + filter + u')'), u"0"_s)
                 << filter.toStdString();
     }
+}
+
+TEST_F(GeneratedYear, BudgetExecutionHasReservesAnnulmentsAlterationsAndOtherResources)
+{
+    // A reserve commitment made and partly released in March, ordinary annulments and
+    // decrees of the month: the budget execution of March prints them apart.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPES WHERE TPEM = 'RD' AND PKEMPA IS NULL AND DATAE = '2016-03-10'"_s), u"1"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPES C JOIN DESPES R ON R.PKEMP = C.PKEMPA "
+                     "WHERE R.TPEM = 'RD' AND R.DATAE = '2016-03-10' AND C.DATAE = '2016-03-25'"_s),
+              u"1"_s);
+    // Unused reserves lapse on 31 December.
+    EXPECT_EQ(scalar(u"SELECT CAST(SUM(VADEM) AS NUMERIC(15,2)) FROM DESPES WHERE TPEM = 'RD'"_s), u"0.00"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESALD WHERE DTLAN BETWEEN '2016-03-01' AND '2016-03-31'"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE VADEM < 0 AND TPEM <> 'RD'"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE RESERVA IS NOT NULL"_s), u"0"_s);
+    // Some commitments spend another resource of their unit than their allocation's,
+    // so a vínculo applied to the commitments or to the allocations selects apart.
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                     "WHERE E.VINGRUPO = D.VINGRUPO AND E.VINCODIGO <> D.VINCODIGO"_s),
+              u"0"_s);
+}
+
+TEST_F(GeneratedYear, CourtBalancesSumTheirAccountsAndCloseTheBudget)
+{
+    // December in the court's chart: each class line holds the sum of its analytic
+    // accounts, each system's closing balances add up to zero, the budget is closed.
+    EXPECT_EQ(scalar(uR"(
+        SELECT COUNT(*) FROM CONPLA_TCE_MES S
+         WHERE S.UG <> 0 AND S.MES = '12' AND S.BALCO LIKE '_.0.0.0.00.00.00'
+           AND CAST(S.SALDO_FINAL AS NUMERIC(15,2)) <> (
+               SELECT CAST(SUM(A.SALDO_FINAL) AS NUMERIC(15,2)) FROM CONPLA_TCE_MES A
+                 JOIN CONPLA_TCE T ON T.BALCO = A.BALCO
+                WHERE T.TIPO = 'A' AND A.UG = S.UG AND A.MES = S.MES AND A.VINGRUPO = S.VINGRUPO
+                  AND A.VINCODIGO = S.VINCODIGO AND A.BALCO STARTING WITH SUBSTRING(S.BALCO FROM 1 FOR 2)))"_s),
+              u"0"_s);
+    EXPECT_EQ(column(*s_connection, uR"(
+        SELECT T.GRUPO FROM CONPLA_TCE_MES A JOIN CONPLA_TCE T ON T.BALCO = A.BALCO
+         WHERE T.TIPO = 'A' AND A.UG <> 0 AND A.MES = '12'
+         GROUP BY T.GRUPO HAVING CAST(SUM(A.SALDO_FINAL) AS NUMERIC(15,2)) <> 0)"_s),
+              QStringList());
+    EXPECT_EQ(scalar(uR"(
+        SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = '12' AND (BALCO STARTING WITH '1.5.' OR BALCO STARTING WITH '1.6.')
+           AND CAST(SALDO_FINAL AS NUMERIC(15,2)) <> 0)"_s),
+              u"0"_s);
+}
+
+TEST(DemoGenerator, OpeningBalancesGiveEachYearItsNetPosition)
+{
+    // A and B of the trial balance's result transfer: the uncovered liabilities (351101)
+    // and the net assets (361101) of 1 January, which decide the rules it applies.
+    struct Case {
+        int year;
+        bool uncovered, netAssets;
+    };
+    for (const Case& c : {Case{2004, false, false}, Case{2005, true, true}, Case{2006, false, true}}) {
+        QTemporaryDir folder;
+        const auto connection = generated(folder, c.year, 0);
+        const auto sum = [&](const QString& expression, const QString& balco) {
+            return fb::Query(*connection, u"SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE BALCO = '%2' AND IE IN (1, 2, 3) "
+                                          "AND EXTRACT(MONTH FROM DATAE) = 1 AND EXTRACT(DAY FROM DATAE) = 1"_s
+                                              .arg(expression, balco))
+                .scalar()
+                .toDouble();
+        };
+        const double a = sum(u"DEBIT - CREDI"_s, u"351101"_s);
+        const double b = sum(u"CREDI - DEBIT"_s, u"361101"_s);
+        EXPECT_EQ(a > 0, c.uncovered) << c.year;
+        EXPECT_EQ(b > 0, c.netAssets) << c.year;
+        if (c.uncovered) {
+            EXPECT_GT(a, b) << c.year;
+        }
+        if (!c.uncovered && !c.netAssets) {
+            EXPECT_EQ(a + b, 0.0) << c.year;
+        }
+    }
+}
+
+// A large municipality at full breadth but little depth.
+TEST(DemoGenerator, LargeMunicipalityHasTheBreadthOfACityOfHalfAMillion)
+{
+    QTemporaryDir folder;
+    const auto connection = generated(folder, 2012, 5'000, kaldademo::Porte::Grande);
+    const auto count = [&](const QString& sql) { return fb::Query(*connection, sql).scalar().toInt(); };
+    EXPECT_GE(count(u"SELECT COUNT(*) FROM CONPLA"_s), 2'000);
+    // Every analytic account has its lines at every level above it.
+    EXPECT_EQ(count(uR"(
+        SELECT COUNT(*) FROM CONPLA A, (SELECT 1 N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE
+                                        UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE) L
+         WHERE SUBSTRING(A.BALCO FROM 5 FOR 2) <> '00'
+           AND NOT EXISTS (SELECT 1 FROM CONPLA S
+                            WHERE S.BALCO = RPAD(SUBSTRING(A.BALCO FROM 1 FOR L.N), 6, '0')))"_s),
+              0);
+    EXPECT_GE(count(u"SELECT COUNT(*) FROM DESCON"_s), 150);
+    EXPECT_GE(count(u"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'N'"_s), 1'500);
+    EXPECT_GE(count(u"SELECT COUNT(DISTINCT PODER || ORGAO) FROM DESDIS WHERE EXTRA = 'N'"_s), 10);
+    EXPECT_GE(count(u"SELECT COUNT(*) FROM DESFOR"_s), 5'000);
+    // One bank account at least for every binding but the cancelled restos a pagar.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM VINCODIGO V WHERE V.TIPO <> 'RP' AND NOT EXISTS "
+                    "(SELECT 1 FROM DESCON D WHERE D.VINGRUPO = V.VINGRUPO AND D.VINCODIGO = V.VINCODIGO)"_s),
+              0);
+}
+
+TEST(DemoGenerator, LargeYearOfAMillionEntriesHasSixtyThousandCommitments)
+{
+    const kaldademo::Municipality city(kaldademo::Porte::Grande, 2016);
+    const kaldademo::YearPlan plan = kaldademo::planYear(city, 1'000'000);
+    EXPECT_GE(plan.commitments.size(), 60'000u);
 }
 
 }  // namespace
