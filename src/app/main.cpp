@@ -27,10 +27,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Ctrl-C or a termination request closes the window; checked a few times a second.
+// Ctrl-C or a termination request closes every window, message boxes included, and
+// ends the program; checked a few times a second from whatever event loop is running.
 void closeOnTerminationSignal(QObject* owner)
 {
-    TerminationSignals::install();
     auto* watch = new QTimer(owner);
     QObject::connect(watch, &QTimer::timeout, owner, [] {
         if (!TerminationSignals::received())
@@ -71,10 +71,17 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
     veror::registerStatements(registry);
     TypedValueWindows typedValues(dm, prompter, handler);
     veror::WindowedRunner runner(registry, nullptr);
+    closeOnTerminationSignal(&app);
+    // The window's creation has just loaded the client library, with its own signal
+    // handlers: the signals are taken back before anything waits for the user.
+    const auto installProcedures = [&dm, &prompter] {
+        TerminationSignals::install();
+        veror::ProcedureInstaller(dm, prompter).run();
+    };
     try {
-        veror::TFrmPrincipalMV window(
-            {dm, prompter, handler, runner, &typedValues, [&dm, &prompter] { veror::ProcedureInstaller(dm, prompter).run(); }},
-            userName);
+        veror::TFrmPrincipalMV window({dm, prompter, handler, runner, &typedValues, installProcedures}, userName);
+        if (TerminationSignals::received())
+            return TerminationSignals::exitCode();
         if (dm.terminationRequested())
             return 1;
         prompter.setParent(&window);
@@ -84,7 +91,6 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
             report::LayoutDesigner designer(layout, templatePath, prompter, &window);
             designer.exec();
         };
-        closeOnTerminationSignal(&window);
         window.showMaximized();
         if (!window.prepare(QDate::currentDate()))
             return TerminationSignals::received() ? TerminationSignals::exitCode() : 0;

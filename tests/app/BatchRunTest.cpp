@@ -113,3 +113,21 @@ TEST_F(BatchRun, TerminationStopsBetweenStatementsAndLeavesWholeFiles)
     }
     EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), (QStringList{u"13-1-03.pdf"_s, u"13-5-03.pdf"_s}));
 }
+
+// SIGTERM to the window, here while it waits on its first message box (the procedures
+// were just installed): every window closes and the program ends with 128 + 15.
+TEST(Window, TerminationClosesTheWindow)
+{
+    app_testing::ProgramInstallation installation;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(environment);
+    process.start(installation.program(), {u"x"_s, u"ana"_s});
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(5000)) << "the window did not wait for its user";
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(30000)) << "the window outlived SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + SIGTERM) << process.readAllStandardError().toStdString();
+}
