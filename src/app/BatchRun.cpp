@@ -218,10 +218,11 @@ QString BatchOptions::readFrom(const QCommandLineParser& parser)
 
 QString BatchOptions::vinculoWidthError() const
 {
+    const QString message = u"O %1 do vínculo tem no máximo %2 caracteres: \"%3\"."_s;
     if (vinculoGrupo.size() > veror::VinculoWidth)
-        return u"O grupo do vínculo tem no máximo %1 caracteres: \"%2\"."_s.arg(veror::VinculoWidth).arg(vinculoGrupo);
+        return message.arg(u"grupo"_s).arg(veror::VinculoWidth).arg(vinculoGrupo);
     if (vinculoCodigo.size() > veror::VinculoWidth)
-        return u"O código do vínculo tem no máximo %1 caracteres: \"%2\"."_s.arg(veror::VinculoWidth).arg(vinculoCodigo);
+        return message.arg(u"código"_s).arg(veror::VinculoWidth).arg(vinculoCodigo);
     return {};
 }
 
@@ -234,8 +235,8 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
         dm.open();
         if (dm.terminationRequested())
             return 1;
+        TerminationSignals::install();  // the client library, just loaded, had set its own
         veror::ProcedureInstaller(dm, prompter).run();
-        TerminationSignals::install();
         PdfSink sink(options.outputFolder);
         veror::StatementRegistry registry({dm, prompter, sink});
         veror::registerStatements(registry);

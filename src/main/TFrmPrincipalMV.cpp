@@ -71,16 +71,18 @@ std::optional<QString> firstMatch(fb::Connection& connection, const QString& sql
 
 std::optional<QString> vinculoGroupName(fb::Connection& connection, const QString& group)
 {
-    return firstMatch(connection,
-                      u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s) + u" ESCAPE '\\'"_s,
-                      {{u"GRUPO"_s, group}}, u"VINGRUPONOME"_s);
+    return firstMatch(
+        connection,
+        u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s) + u" ESCAPE '\\'"_s,
+        {{u"GRUPO"_s, group}}, u"VINGRUPONOME"_s);
 }
 
 std::optional<QString> vinculoCodeName(fb::Connection& connection, const QString& group, const QString& code)
 {
     return firstMatch(connection,
                       u"select * FROM VINCODIGO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s)
-                          + u" ESCAPE '\\' and VINCODIGO like "_s + Vinculo::likeParameter(u"CODIGO"_s) + u" ESCAPE '\\'"_s,
+                          + u" ESCAPE '\\' and VINCODIGO like "_s + Vinculo::likeParameter(u"CODIGO"_s)
+                          + u" ESCAPE '\\'"_s,
                       {{u"GRUPO"_s, group}, {u"CODIGO"_s, code}}, u"VINCODIGONOME"_s);
 }
 

@@ -15,6 +15,7 @@ void PrintTo(const QString& text, std::ostream* out)
 TEST(CommandLine, RefusedWithAMessageSayingWhy)
 {
     const QString missingStatements = u"Informe os demonstrativos com --gerar INS/ANEXO[,INS/ANEXO...] ou --todos."_s;
+    const QString noStatement = u"Informe ao menos um demonstrativo em --gerar (ex.: --gerar 13/1)."_s;
     const struct {
         QStringList arguments;
         QString message;
@@ -22,9 +23,10 @@ TEST(CommandLine, RefusedWithAMessageSayingWhy)
         {{u"--mes"_s, u"3"_s}, missingStatements},
         {{u"--saida"_s, u"/tmp"_s}, missingStatements},
         {{u"--vinculo"_s, u"01"_s, u"--sim-anual"_s}, missingStatements},
-        {{u"--gerar"_s, u""_s, u"--mes"_s, u"3"_s}, u"Informe ao menos um demonstrativo em --gerar (ex.: --gerar 13/1)."_s},
-        {{u"--gerar"_s, u" , "_s, u"--mes"_s, u"3"_s}, u"Informe ao menos um demonstrativo em --gerar (ex.: --gerar 13/1)."_s},
-        {{u"--gerar"_s, u"13/1"_s, u"--todos"_s, u"--mes"_s, u"3"_s}, u"Use --gerar ou --todos, não as duas opções juntas."_s},
+        {{u"--gerar"_s, u""_s, u"--mes"_s, u"3"_s}, noStatement},
+        {{u"--gerar"_s, u" , "_s, u"--mes"_s, u"3"_s}, noStatement},
+        {{u"--gerar"_s, u"13/1"_s, u"--todos"_s, u"--mes"_s, u"3"_s},
+         u"Use --gerar ou --todos, não as duas opções juntas."_s},
         {{u"--gerar"_s, u"13/1"_s}, u"Informe o mês de referência com --mes (1 a 12)."_s},
         {{u"--gerar"_s, u"13/1"_s, u"--mes"_s}, u"Faltando valor após '--mes'."_s},
         {{u"--conexao"_s, u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s},
