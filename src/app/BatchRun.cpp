@@ -2,6 +2,7 @@
 
 #include "ConsolePrompter.h"
 #include "PdfSink.h"
+#include "TerminationSignals.h"
 #include "TypedValueWindows.h"
 
 #include "core/AppException.h"
@@ -13,6 +14,7 @@
 #include "main/ProcedureInstaller.h"
 #include "main/StatementDispatcher.h"
 #include "main/StatementRegistry.h"
+#include "main/TFrmPrincipalMV.h"
 #include "statements/Statements.h"
 
 #include <QCommandLineParser>
@@ -51,6 +53,34 @@ public:
     {
     }
 
+    // The names of the vínculo as the window shows them; false, with the window's
+    // message, when no group or code begins with the typed text.
+    bool nameVinculo(core::Prompter& prompter)
+    {
+        fb::Connection& connection = m_dm.Conexao();
+        if (!m_options.vinculoGrupo.isEmpty()) {
+            const auto name = veror::vinculoGroupName(connection, m_options.vinculoGrupo);
+            if (!name) {
+                prompter.inform(u"Atenção"_s, u"Não existem vinculos iniciando com "_s + m_options.vinculoGrupo,
+                                core::MessageIcon::None);
+                return false;
+            }
+            m_groupName = *name;
+        }
+        if (!m_options.vinculoCodigo.isEmpty()) {
+            const auto name = veror::vinculoCodeName(connection, m_options.vinculoGrupo, m_options.vinculoCodigo);
+            if (!name) {
+                prompter.inform(u"Atenção"_s,
+                                u"Não existem vinculos iniciando com grupo \""_s + m_options.vinculoGrupo
+                                    + u"\" and subgrupo iniciando com \""_s + m_options.vinculoCodigo + u"\""_s,
+                                core::MessageIcon::None);
+                return false;
+            }
+            m_codeName = *name;
+        }
+        return true;
+    }
+
     std::optional<int> month() const override { return m_options.month; }
     int year() const override { return m_year; }
     void openMonthList() override {}
@@ -79,8 +109,8 @@ public:
         context.month = m_options.month;
         context.year = m_year;
         context.vinculo = {m_options.vinculoGrupo, m_options.vinculoCodigo};
-        context.groupName = nameOf(u"SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :G"_s);
-        context.codeName = nameOf(u"SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = :G AND VINCODIGO = :C"_s);
+        context.groupName = m_groupName;
+        context.codeName = m_codeName;
         context.observation = m_observation;
         veror::ConfigReport(context, m_dm.folders().programFolder(), m_dm.Conexao());
         context.preview = false;
@@ -95,17 +125,6 @@ public:
     }
 
 private:
-    QString nameOf(const QString& sql)
-    {
-        if (m_options.vinculoGrupo.isEmpty())
-            return {};
-        fb::Query query(m_dm.Conexao(), sql);
-        query.bind(u"G"_s, m_options.vinculoGrupo);
-        if (sql.contains(u":C"_s))
-            query.bind(u"C"_s, m_options.vinculoCodigo);
-        return query.scalar().toString();
-    }
-
     const BatchOptions& m_options;
     core::DataModule& m_dm;
     veror::StatementRegistry& m_registry;
@@ -113,6 +132,8 @@ private:
     veror::TypedValuesWindows& m_typedValues;
     int m_year;
     QString m_observation;
+    QString m_groupName;
+    QString m_codeName;
 };
 
 std::vector<const veror::CatalogueEntry*> chosenStatements(const BatchOptions& options, int year,
@@ -139,7 +160,7 @@ std::vector<const veror::CatalogueEntry*> chosenStatements(const BatchOptions& o
 
 }  // namespace
 
-void BatchOptions::addTo(QCommandLineParser& parser) const
+void BatchOptions::addTo(QCommandLineParser& parser)
 {
     parser.addOption({GerarOption, u"Gera os demonstrativos indicados (ex.: 13/1,13/5)."_s, u"INS/ANEXO"_s});
     parser.addOption({TodosOption, u"Gera todos os demonstrativos do exercício."_s});
@@ -151,22 +172,37 @@ void BatchOptions::addTo(QCommandLineParser& parser) const
     parser.addOption({RemanejamentosOption, u"Anexo 18: remanejamentos (sim|nao)."_s, u"sim|nao"_s});
 }
 
-bool BatchOptions::requested(const QCommandLineParser& parser)
+QStringList BatchOptions::given(const QCommandLineParser& parser)
 {
-    return parser.isSet(GerarOption) || parser.isSet(TodosOption);
+    QStringList names;
+    for (const QString& option : {GerarOption, TodosOption, MesOption, VinculoOption, SaidaOption, SimAnualOption,
+                                  ZeradasOption, RemanejamentosOption})
+        if (parser.isSet(option))
+            names.append(option);
+    return names;
 }
 
 QString BatchOptions::readFrom(const QCommandLineParser& parser)
 {
-    keys = parser.value(GerarOption).split(u',', Qt::SkipEmptyParts);
     all = parser.isSet(TodosOption);
+    if (all == parser.isSet(GerarOption))
+        return all ? u"Use --gerar ou --todos, não as duas opções juntas."_s
+                   : u"Informe os demonstrativos com --gerar INS/ANEXO[,INS/ANEXO...] ou --todos."_s;
+    keys = parser.value(GerarOption).split(u',', Qt::SkipEmptyParts);
+    for (QString& key : keys)
+        key = key.trimmed();
+    keys.removeAll(QString());
+    if (!all && keys.isEmpty())
+        return u"Informe ao menos um demonstrativo em --gerar (ex.: --gerar 13/1)."_s;
     bool ok = false;
     month = parser.value(MesOption).toInt(&ok);
     if (!ok || month < 1 || month > 12)
         return u"Informe o mês de referência com --mes (1 a 12)."_s;
-    const QString vinculo = parser.value(VinculoOption);
-    vinculoGrupo = vinculo.section(u'/', 0, 0);
-    vinculoCodigo = vinculo.section(u'/', 1);
+    const QString vinculo = parser.value(VinculoOption).trimmed();
+    vinculoGrupo = vinculo.section(u'/', 0, 0).trimmed();
+    vinculoCodigo = vinculo.section(u'/', 1).trimmed();
+    if (const QString error = vinculoWidthError(); !error.isEmpty())
+        return error;
     outputFolder = parser.isSet(SaidaOption) ? parser.value(SaidaOption) : QDir::currentPath();
     annualAnyway = parser.isSet(SimAnualOption);
     for (const auto& [option, target] : {std::pair{ZeradasOption, &zeroBalances}, std::pair{RemanejamentosOption, &reallocations}}) {
@@ -180,6 +216,16 @@ QString BatchOptions::readFrom(const QCommandLineParser& parser)
     return {};
 }
 
+QString BatchOptions::vinculoWidthError() const
+{
+    const QString message = u"O %1 do vínculo tem no máximo %2 caracteres: \"%3\"."_s;
+    if (vinculoGrupo.size() > veror::VinculoWidth)
+        return message.arg(u"grupo"_s).arg(veror::VinculoWidth).arg(vinculoGrupo);
+    if (vinculoCodigo.size() > veror::VinculoWidth)
+        return message.arg(u"código"_s).arg(veror::VinculoWidth).arg(vinculoCodigo);
+    return {};
+}
+
 int runBatch(const BatchOptions& options, const core::Folders& folders)
 {
     ConsolePrompter prompter;
@@ -189,21 +235,29 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
         dm.open();
         if (dm.terminationRequested())
             return 1;
+        TerminationSignals::install();  // the client library, just loaded, had set its own
         veror::ProcedureInstaller(dm, prompter).run();
         PdfSink sink(options.outputFolder);
         veror::StatementRegistry registry({dm, prompter, sink});
         veror::registerStatements(registry);
         TypedValueWindows typedValues(dm, prompter, handler);
         BatchHost host(options, dm, registry, sink, typedValues);
+        if (!host.nameVinculo(prompter))
+            return 2;
         QString error;
         const auto chosen = chosenStatements(options, host.year(), registry, error);
         if (!error.isEmpty()) {
             QTextStream(stderr) << error << u'\n';
             return 2;
         }
+        if (const auto orders = dm.QryNotificaRateio(); !orders.empty())
+            prompter.inform(u">>> Atenção <<<"_s, veror::unapportionedOrdersWarning(orders.size()),
+                            core::MessageIcon::Warning);
         veror::StatementDispatcher dispatcher(host, prompter);
         int failed = 0;
         for (const veror::CatalogueEntry* entry : chosen) {
+            if (TerminationSignals::received())
+                break;
             const int before = sink.written();
             try {
                 dispatcher.click(*entry);
@@ -214,6 +268,10 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
                 ++failed;
                 QTextStream(stderr) << u"Não gerado: "_s << entry->caption << u'\n';
             }
+        }
+        if (TerminationSignals::received()) {
+            QTextStream(stderr) << TerminationSignals::message() << u'\n';
+            return TerminationSignals::exitCode();
         }
         return failed == 0 && !chosen.empty() ? 0 : 1;
     } catch (const std::exception& e) {

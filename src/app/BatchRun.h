@@ -24,10 +24,14 @@ struct BatchOptions {
     bool zeroBalances = true;
     bool reallocations = true;
 
-    void addTo(QCommandLineParser& parser) const;
-    // Reads the options; an unusable value gives an error message, else empty.
+    static void addTo(QCommandLineParser& parser);
+    // The names of the batch options on the command line.
+    static QStringList given(const QCommandLineParser& parser);
+    // Reads the options; a missing or unusable value gives an error message, else empty.
     QString readFrom(const QCommandLineParser& parser);
-    static bool requested(const QCommandLineParser& parser);
+
+private:
+    QString vinculoWidthError() const;
 };
 
 // Runs the statements; 0 when every one of them was produced.

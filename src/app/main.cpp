@@ -1,12 +1,9 @@
-// Entry routine of VER-OR: the court-of-accounts statements generator.
-//
-//   tcemv8 [ignored] [user-name]       the window; the user name shows in the status bar
-//   tcemv8 --gerar ... | --todos ...   statements as PDF files (see BatchRun.h)
-//   tcemv8 --conexao                   checks the connection to the year's database
-//   tcemv8 --version | --help
+// Entry routine of VER-OR: the court-of-accounts statements generator (see CommandLine.h).
 #include "BatchRun.h"
+#include "CommandLine.h"
 #include "ConsolePrompter.h"
 #include "ScreenSink.h"
+#include "TerminationSignals.h"
 #include "TypedValueWindows.h"
 #include "VerorApplication.h"
 
@@ -23,21 +20,25 @@
 #include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
 
-#include <QCommandLineParser>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ApplicationTitle = u"VER-OR"_s;
-
-bool isCommandLineRun(int argc, char* argv[])
+// Ctrl-C or a termination request closes every window, message boxes included, and
+// ends the program; checked a few times a second from whatever event loop is running.
+void closeOnTerminationSignal(QObject* owner)
 {
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]).startsWith("--"))
-            return true;
-    return false;
+    auto* watch = new QTimer(owner);
+    QObject::connect(watch, &QTimer::timeout, owner, [] {
+        if (!TerminationSignals::received())
+            return;
+        QApplication::closeAllWindows();
+        QApplication::exit(TerminationSignals::exitCode());
+    });
+    watch->start(200);
 }
 
 // Opens the connection as the window does at its creation and reports what it found.
@@ -70,10 +71,17 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
     veror::registerStatements(registry);
     TypedValueWindows typedValues(dm, prompter, handler);
     veror::WindowedRunner runner(registry, nullptr);
+    closeOnTerminationSignal(&app);
+    // The window's creation has just loaded the client library, with its own signal
+    // handlers: the signals are taken back before anything waits for the user.
+    const auto installProcedures = [&dm, &prompter] {
+        TerminationSignals::install();
+        veror::ProcedureInstaller(dm, prompter).run();
+    };
     try {
-        veror::TFrmPrincipalMV window(
-            {dm, prompter, handler, runner, &typedValues, [&dm, &prompter] { veror::ProcedureInstaller(dm, prompter).run(); }},
-            userName);
+        veror::TFrmPrincipalMV window({dm, prompter, handler, runner, &typedValues, installProcedures}, userName);
+        if (TerminationSignals::received())
+            return TerminationSignals::exitCode();
         if (dm.terminationRequested())
             return 1;
         prompter.setParent(&window);
@@ -85,7 +93,7 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
         };
         window.showMaximized();
         if (!window.prepare(QDate::currentDate()))
-            return 0;
+            return TerminationSignals::received() ? TerminationSignals::exitCode() : 0;
         return app.exec();
     } catch (const std::exception& e) {
         handler.handle(e);
@@ -97,35 +105,32 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     // Command-line runs need no screen: reports are laid out and written off-screen.
-    if (isCommandLineRun(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (CommandLine::runsWithoutScreen(arguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     VerorApplication app(argc, argv);
-    VerorApplication::setApplicationName(ApplicationTitle);
-    VerorApplication::setApplicationDisplayName(ApplicationTitle);
-    VerorApplication::setApplicationVersion(core::VERSAO_EXE(QString()));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(u"VER-OR: demonstrativos para o Tribunal de Contas a partir da contabilidade."_s);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption connectionCheck(u"conexao"_s, u"Verifica a conexão com a base de dados do exercício."_s);
-    parser.addOption(connectionCheck);
-    BatchOptions batch;
-    batch.addTo(parser);
-    parser.addPositionalArgument(u"usuario"_s, u"Nome do usuário da contabilidade (segundo argumento)."_s);
-    parser.process(app);
-
+    const CommandLine line = CommandLine::read(VerorApplication::arguments());
     const core::Folders folders(VerorApplication::applicationDirPath() + u'/');
-    if (parser.isSet(connectionCheck))
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        QTextStream(stdout) << line.text;
+        return 0;
+    case CommandLine::Action::Version:
+        QTextStream(stdout) << VerorApplication::applicationName() << u' ' << VerorApplication::applicationVersion()
+                            << u'\n';
+        return 0;
+    case CommandLine::Action::Refused:
+        QTextStream(stderr) << line.text << u'\n';
+        return 2;
+    case CommandLine::Action::ConnectionCheck:
         return checkConnection(folders);
-    if (BatchOptions::requested(parser)) {
-        if (const QString error = batch.readFrom(parser); !error.isEmpty()) {
-            QTextStream(stderr) << error << u'\n';
-            return 2;
-        }
-        return runBatch(batch, folders);
+    case CommandLine::Action::Batch:
+        return runBatch(line.batch, folders);
+    case CommandLine::Action::Window:
+        break;
     }
-    const QStringList positional = parser.positionalArguments();
-    return runWindow(app, folders, positional.size() >= 2 ? positional[1] : QString());
+    return runWindow(app, folders, line.userName);
 }

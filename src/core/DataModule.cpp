@@ -66,10 +66,18 @@ void DataModule::open()
     m_conexao.close();
     const QString ano = ini.ano.isEmpty() ? u"2007"_s : ini.ano;
     const QString fileName = u"KALDA"_s + ano + u".FDB"_s;
-    if (TESTA_CONEXAO(fileName, u"D"_s))
+    switch (reach(fileName, u"D"_s)) {
+    case Reach::Reachable:
         m_conexao.setParams(paramsFor(m_folders.RETORNA_DIRETORIO(u"B"_s) + fileName, ini.dll));
-    else
+        break;
+    case Reach::InUse:
+        fail(u"A Base de Dados do sistema "_s + fileName + u" está em uso por outro programa!!! Feche o outro "_s
+             u"programa e abra o sistema novamente. O Sistema será finalizado."_s);
+        break;
+    case Reach::Unreachable:
         fail(u"Base de Dados do sistema não encontrada "_s + fileName + u"!!! O Sistema será finalizado."_s);
+        break;
+    }
     m_conexao.open();
 }
 
@@ -81,6 +89,11 @@ void DataModule::reconnect()
 
 bool DataModule::TESTA_CONEXAO(const QString& fileName, const QString& kind) const
 {
+    return reach(fileName, kind) == Reach::Reachable;
+}
+
+DataModule::Reach DataModule::reach(const QString& fileName, const QString& kind) const
+{
     QString databaseKind = kind;
     databaseKind.replace(kind.indexOf(u'D'), 1, u'B');
     try {
@@ -88,9 +101,11 @@ bool DataModule::TESTA_CONEXAO(const QString& fileName, const QString& kind) con
         fb::Connection probe(paramsFor(m_folders.RETORNA_DIRETORIO(databaseKind) + fileName, ini.dll));
         probe.open();
         probe.close();
-        return true;
+        return Reach::Reachable;
+    } catch (const fb::Error& e) {
+        return fb::Connection::heldByAnotherProgram(e) ? Reach::InUse : Reach::Unreachable;
     } catch (const std::exception&) {
-        return false;  // the caller reports the database as not found, whatever the cause
+        return Reach::Unreachable;
     }
 }
 

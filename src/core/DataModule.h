@@ -52,7 +52,7 @@ public:
     bool terminationRequested() const { return m_terminationRequested; }
 
     // True when a separate connection to RETORNA_DIRETORIO(kind with "D" → "B") +
-    // fileName opens and closes without error. The cause of a failure is not reported.
+    // fileName opens and closes without error.
     bool TESTA_CONEXAO(const QString& fileName, const QString& kind) const;
 
     // `QryNotificaRateio`: orders marked COMP = 'S' whose cheque total differs from their
@@ -66,6 +66,10 @@ public:
     void saveObservation(const QString& ins, const QString& anexo, int ano, int mes, const QString& obs);
 
 private:
+    enum class Reach { Reachable, InUse, Unreachable };
+    // What TESTA_CONEXAO finds, telling a file held by another program from one that
+    // cannot be reached at all.
+    Reach reach(const QString& fileName, const QString& kind) const;
     fb::ConnectionParams paramsFor(const QString& database, const QString& dll) const;
     void fail(const QString& text);
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -127,40 +128,80 @@ QString cellText(const FieldDef& field, const Value& value)
 
 // ---- Reading ----
 
-std::optional<Value> parseNumber(const FieldDef& field, const QString& text)
+// The integers a field holds: "i2" or "i4", as the field is declared when written.
+std::pair<std::int64_t, std::int64_t> integerRange(const FieldDef& field)
 {
-    if (const auto exact = Decimal::parse(text))
-        return field.type == FieldType::Double ? Value(exact->toDouble()) : Value(exact->rescaled(field.scale));
-    bool ok = false;
-    const double real = text.toDouble(&ok);  // the exponent form "1.5E-5"
-    if (!ok || !std::isfinite(real))
-        return std::nullopt;
-    return field.type == FieldType::Double ? Value(real) : Value(Decimal::fromDouble(real, field.scale));
+    if (field.size == 2)
+        return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+    return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
 }
 
-std::optional<Value> parseCell(const FieldDef& field, const QString& text)
+// The values a number field holds, for the reader's messages.
+QString rangeText(const FieldDef& field)
+{
+    if (field.type == FieldType::Integer) {
+        const auto [low, high] = integerRange(field);
+        return u"de %1 a %2"_s.arg(low).arg(high);
+    }
+    const QString highest = Decimal(std::numeric_limits<std::int64_t>::max(), field.scale).toString();
+    return u"de -%1 a %1"_s.arg(highest);
+}
+
+// A cell's text read as its field's type: the value, or whether the text is a value of
+// the type that the field cannot hold.
+struct Cell {
+    std::optional<Value> value;
+    bool outOfRange = false;
+};
+
+Cell outOfRange()
+{
+    return {std::nullopt, true};
+}
+
+// An amount is held exactly at its field's scale: one beyond the fixed-point range
+// (1e300, more digits than the range has) is refused, never rounded away.
+Cell parseNumber(const FieldDef& field, const QString& text)
+{
+    try {
+        if (const auto exact = Decimal::parse(text))
+            return {field.type == FieldType::Double ? Value(exact->toDouble()) : Value(exact->rescaled(field.scale))};
+        bool ok = false;
+        const double real = text.toDouble(&ok);  // the exponent form "1.5E-5", or too many digits
+        if (!ok || !std::isfinite(real))
+            return {};
+        return {field.type == FieldType::Double ? Value(real) : Value(Decimal::fromDouble(real, field.scale))};
+    } catch (const std::exception&) {  // beyond the fixed-point range
+        return outOfRange();
+    }
+}
+
+Cell parseCell(const FieldDef& field, const QString& text)
 {
     switch (field.type) {
     case FieldType::Integer: {
         bool ok = false;
         const qlonglong number = text.trimmed().toLongLong(&ok);
-        return ok ? std::optional<Value>(std::int64_t{number}) : std::nullopt;
+        if (!ok)
+            return {};
+        const auto [low, high] = integerRange(field);
+        return number >= low && number <= high ? Cell{Value(std::int64_t{number})} : outOfRange();
     }
     case FieldType::Decimal:
     case FieldType::Double:
         return parseNumber(field, text.trimmed());
     case FieldType::String:
-        return Value(text);
+        return {Value(text)};
     case FieldType::Date: {
         const QDate date = QDate::fromString(text.trimmed(), DateFormat);
-        return date.isValid() ? std::optional<Value>(date) : std::nullopt;
+        return date.isValid() ? Cell{Value(date)} : Cell{};
     }
     case FieldType::DateTime: {
         const QDateTime stamp = QDateTime::fromString(text.trimmed(), DateTimeFormat);
-        return stamp.isValid() ? std::optional<Value>(stamp) : std::nullopt;
+        return stamp.isValid() ? Cell{Value(stamp)} : Cell{};
     }
     }
-    return std::nullopt;
+    return {};
 }
 
 QString quoted(QStringView text)
@@ -338,11 +379,14 @@ private:
         if (field.type == FieldType::String && field.size > 0 && text.size() > field.size)
             return m_xml.raiseError(u"o valor do campo "_s + quoted(field.name) + u" tem "_s + QString::number(text.size())
                                     + u" caracteres, mais que os "_s + QString::number(field.size) + u" do campo"_s);
-        const std::optional<Value> value = parseCell(field, text);
-        if (!value)
+        const Cell cell = parseCell(field, text);
+        if (cell.outOfRange)
+            return m_xml.raiseError(u"o valor "_s + quoted(text) + u" do campo "_s + quoted(field.name)
+                                    + u" está fora da faixa do campo ("_s + rangeText(field) + u')');
+        if (!cell.value)
             return m_xml.raiseError(u"o valor "_s + quoted(text) + u" do campo "_s + quoted(field.name) + u" não é "_s
                                     + familyName(field.type));
-        m_table.setValue(*declared, *value);
+        m_table.setValue(*declared, *cell.value);
     }
 
     QXmlStreamReader m_xml;
@@ -407,14 +451,37 @@ Dataset XmlDataPacket::read(const QString& path, const QString& tableName, const
     return parse(file.readAll(), path, tableName, fields);
 }
 
+namespace {
+
+// True when the file at `path` already holds `table`'s rows, written in any layout.
+bool holdsSameRows(const QString& path, const QByteArray& bytes, const Dataset& table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray current = file.readAll();
+    if (current == bytes)
+        return true;
+    try {
+        return XmlDataPacket::serialize(XmlDataPacket::parse(current, path, table.name(), table.fields())) == bytes;
+    } catch (const XmlDataPacketError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 void XmlDataPacket::write(const Dataset& table, const QString& path)
 {
     const QByteArray bytes = serialize(table);
+    const bool existed = QFile::exists(path);
+    if (existed && holdsSameRows(path, bytes, table))
+        return;
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        throw Error(u"Não foi possível gravar o arquivo \""_s + path + u"\" ("_s + file.errorString()
-                    + u").\nO arquivo anterior não foi alterado."_s);
+        throw Error(u"Não foi possível gravar o arquivo \""_s + path + u"\" ("_s + file.errorString() + u")."_s
+                    + (existed ? u"\nO arquivo anterior não foi alterado."_s : QString()));
 }
 
 }  // namespace core

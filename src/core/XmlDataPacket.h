@@ -56,7 +56,8 @@ public:
 //   any case), each with a type of the same family (any integer, any floating or
 //   fixed-point number, any text, date, timestamp);
 // - every attribute of a ROW must be a declared field, and its text must be a value of
-//   that field's type that fits its width;
+//   that field's type that fits its width (text length, "i2" or "i4" integers, amounts
+//   held exactly at the field's scale);
 // - a row carrying a pending change log (a RowState other than "0") is refused: only
 //   packets whose changes were merged are read.
 // Rows may carry their attributes in any order and any amount of white space, so a row
@@ -79,8 +80,10 @@ public:
     // parsed; the file is never changed.
     static Dataset read(const QString& path, const QString& tableName, const std::vector<FieldDef>& fields);
 
-    // Writes every row of `table` to `path` atomically. Throws core::Error naming the
-    // file when it cannot be written; the previous file then stays as it was.
+    // Writes every row of `table` to `path` atomically. A file that already holds the
+    // same rows, in whatever layout, is left untouched: a read-only file or one laid out
+    // by hand is only rewritten when its values change. Throws core::Error naming the
+    // file when it cannot be written; a previous file then stays as it was.
     static void write(const Dataset& table, const QString& path);
 };
 

@@ -11,11 +11,14 @@ namespace veror {
 
 Officer GetOrdenador(fb::Connection& connection, const QString& vinculoGroup)
 {
-    if (vinculoGroup.trimmed().isEmpty())
+    // The entity code is a number: a group that is not one names no entity.
+    bool isNumber = false;
+    const int entity = vinculoGroup.trimmed().toInt(&isNumber);
+    if (!isNumber)
         return {};
     fb::Query query(connection,
                     u"SELECT NOME_ORDENA, CARGO_ORDENA, CPF_ORDENA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"_s);
-    query.bind(u"EMPRESA"_s, vinculoGroup);
+    query.bind(u"EMPRESA"_s, entity);
     query.execute();
     Officer officer;
     if (query.next())

@@ -26,9 +26,13 @@ void StatementDispatcher::click(const CatalogueEntry& entry)
     case BoxAction::Statement:
         break;
     }
+    // Checked before anything is asked or prepared: a statement that cannot run must not
+    // leave typed-value files or observations behind.
+    const int year = m_host.year();
+    if (!m_host.isAvailable(entry.form.at(year)))
+        throw core::Error(u"O demonstrativo \""_s + entry.caption + u"\" ainda não está disponível."_s);
     if (!monthChosen(entry) || !annualConfirmed(entry, *m_host.month()))
         return;
-    const int year = m_host.year();
     if (entry.typedValues == TypedValuesQuestion::Annex24)
         m_host.typedValues(u"24"_s, askTypedValuesEdit());
     if (const auto& codes = entry.observation.at(year); codes && !m_host.PEDE_OBSERVACAO(*codes))
@@ -84,8 +88,6 @@ void StatementDispatcher::chooseTypedValues()
 void StatementDispatcher::runStatement(const CatalogueEntry& entry, int year)
 {
     const QString form = entry.form.at(year);
-    if (!m_host.isAvailable(form))
-        throw core::Error(u"O demonstrativo \""_s + entry.caption + u"\" ainda não está disponível."_s);
     RunContext context = m_host.runContext();
     if (entry.option == OptionQuestion::ZeroBalances)
         context.option = answerText(confirmed(DispatchQuestion::ZeroBalances, u"CONFIRMAÇÃO"_s,

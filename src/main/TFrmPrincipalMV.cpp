@@ -69,6 +69,28 @@ std::optional<QString> firstMatch(fb::Connection& connection, const QString& sql
 
 }  // namespace
 
+std::optional<QString> vinculoGroupName(fb::Connection& connection, const QString& group)
+{
+    return firstMatch(
+        connection,
+        u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s) + u" ESCAPE '\\'"_s,
+        {{u"GRUPO"_s, group}}, u"VINGRUPONOME"_s);
+}
+
+std::optional<QString> vinculoCodeName(fb::Connection& connection, const QString& group, const QString& code)
+{
+    return firstMatch(connection,
+                      u"select * FROM VINCODIGO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s)
+                          + u" ESCAPE '\\' and VINCODIGO like "_s + Vinculo::likeParameter(u"CODIGO"_s)
+                          + u" ESCAPE '\\'"_s,
+                      {{u"GRUPO"_s, group}, {u"CODIGO"_s, code}}, u"VINCODIGONOME"_s);
+}
+
+QString unapportionedOrdersWarning(std::size_t count)
+{
+    return Unapportioned.arg(count);
+}
+
 TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)), m_instruction(new QComboBox), m_month(new QComboBox),
       m_group(new QLineEdit), m_code(new QLineEdit), m_groupName(new QLabel), m_codeName(new QLabel),
@@ -126,6 +148,8 @@ QWidget* TFrmPrincipalMV::buildTop()
     auto* grid = new QHBoxLayout(vinculo);
     m_group->setMaximumWidth(60);
     m_code->setMaximumWidth(60);
+    m_group->setMaxLength(VinculoWidth);
+    m_code->setMaxLength(VinculoWidth);
     auto* lookup = new QToolButton;
     lookup->setText(u"..."_s);
     lookup->setToolTip(u"Consulta tabela de Vinculos"_s);
@@ -218,7 +242,8 @@ bool TFrmPrincipalMV::prepare(const QDate& today)
     const auto orders = m_services.dm.QryNotificaRateio();
     if (orders.empty())
         return true;
-    return m_services.prompter.ask(u">>> Atenção <<<"_s, Unapportioned.arg(orders.size()), false, core::Answer::No)
+    return m_services.prompter.ask(u">>> Atenção <<<"_s, unapportionedOrdersWarning(orders.size()), false,
+                                   core::Answer::No)
            == core::Answer::Yes;
 }
 
@@ -249,9 +274,7 @@ void TFrmPrincipalMV::groupLeft()
         m_groupName->clear();
         return;
     }
-    const auto name = firstMatch(m_services.dm.Conexao(),
-                                 u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s) + u" ESCAPE '\\'"_s,
-                                 {{u"GRUPO"_s, typed}}, u"VINGRUPONOME"_s);
+    const auto name = vinculoGroupName(m_services.dm.Conexao(), typed);
     if (name) {
         m_groupName->setText(*name);
         return;
@@ -267,11 +290,7 @@ void TFrmPrincipalMV::codeLeft()
         m_codeName->clear();
         return;
     }
-    const auto name = firstMatch(
-        m_services.dm.Conexao(),
-        u"select * FROM VINCODIGO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s)
-            + u" ESCAPE '\\' and VINCODIGO like "_s + Vinculo::likeParameter(u"CODIGO"_s) + u" ESCAPE '\\'"_s,
-        {{u"GRUPO"_s, m_group->text()}, {u"CODIGO"_s, typed}}, u"VINCODIGONOME"_s);
+    const auto name = vinculoCodeName(m_services.dm.Conexao(), m_group->text(), typed);
     if (name) {
         m_codeName->setText(*name);
         return;

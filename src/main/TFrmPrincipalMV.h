@@ -22,7 +22,22 @@ class AppException;
 class DataModule;
 }  // namespace core
 
+namespace fb {
+class Connection;
+}
+
 namespace veror {
+
+// The width of the vínculo group and code columns (VINGRUPO, VINCODIGO).
+constexpr qsizetype VinculoWidth = 3;
+
+// The names shown for a typed vínculo: of the first group, and of the first code within
+// the groups, whose keys begin with the typed texts. Nothing when no row matches.
+std::optional<QString> vinculoGroupName(fb::Connection& connection, const QString& group);
+std::optional<QString> vinculoCodeName(fb::Connection& connection, const QString& group, const QString& code);
+
+// The warning about payment orders whose cheques and apportionment disagree.
+QString unapportionedOrdersWarning(std::size_t count);
 
 // The program's working screen: instruction, reference month and vínculo, and one page
 // of statement boxes per instruction. Clicking a box runs its statement through the

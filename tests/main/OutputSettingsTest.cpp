@@ -62,6 +62,8 @@ TEST_F(Settings, OfficerOfTheTypedGroup)
     EXPECT_EQ(veror::GetOrdenador(db.connection(), u"  "_s).name, QString());  // no group
     EXPECT_EQ(veror::GetOrdenador(db.connection(), u"13"_s).name, QString());  // a unit without a row
     EXPECT_EQ(veror::GetOrdenador(db.connection(), u"12"_s).name, u"Ana Ordenadora"_s);
-    // A group that is not a number fails in the database and reaches the handler.
-    EXPECT_THROW(veror::GetOrdenador(db.connection(), u"1 OR 1=1"_s), std::exception);
+    EXPECT_EQ(veror::GetOrdenador(db.connection(), u"012"_s).name, u"Ana Ordenadora"_s);
+    // A group that is not a number names no unit: no officer, and the statement still runs.
+    EXPECT_EQ(veror::GetOrdenador(db.connection(), u"A1"_s).name, QString());
+    EXPECT_EQ(veror::GetOrdenador(db.connection(), u"1 OR 1=1"_s).name, QString());
 }

@@ -197,6 +197,17 @@ TEST(XmlDataPacket, UnreadableFileIsReportedAndLeftAsItWas)
          u"linha 17, coluna 35: o valor \"20160230\" do campo \"DATA\" não é uma data (AAAAMMDD)"_s},
         {"misspelt field", withRow(R"(<ROW ANO="2016" VALRO="1.00"/>)"),
          u"linha 17, coluna 32: o registro tem o atributo \"VALRO\", que não é um campo declarado"_s},
+        {"amount beyond the exact range", withRow(R"(<ROW ANO="2016" VALOR="1e300"/>)"),
+         u"linha 17, coluna 33: o valor \"1e300\" do campo \"VALOR\" está fora da faixa do campo "
+         u"(de -92233720368547758.07 a 92233720368547758.07)"_s},
+        {"amount with more digits than the range", withRow(R"(<ROW ANO="2016" VALOR="123456789012345678901.50"/>)"),
+         u"linha 17, coluna 52: o valor \"123456789012345678901.50\" do campo \"VALOR\" está fora da faixa do "
+         u"campo (de -92233720368547758.07 a 92233720368547758.07)"_s},
+        {"year wider than i2", withRow(R"(<ROW ANO="70000"/>)"),
+         u"linha 17, coluna 20: o valor \"70000\" do campo \"ANO\" está fora da faixa do campo (de -32768 a 32767)"_s},
+        {"group wider than i4", withRow(R"(<ROW ANO="2016" GRUPO="3000000000"/>)"),
+         u"linha 17, coluna 38: o valor \"3000000000\" do campo \"GRUPO\" está fora da faixa do campo "
+         u"(de -2147483648 a 2147483647)"_s},
         {"text wider than its field", withRow(R"(<ROW ANO="2016" ANEXO="123456"/>)"),
          u"linha 17, coluna 34: o valor do campo \"ANEXO\" tem 6 caracteres, mais que os 3 do campo"_s},
         {"required value missing", withRow(R"(<ROW ANEXO="8"/>)"),
@@ -243,9 +254,29 @@ TEST(XmlDataPacket, FailedSaveNamesTheFileAndKeepsNothingHalfWritten)
         ADD_FAILURE() << "wrote into a missing folder";
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().startsWith(u"Não foi possível gravar o arquivo \""_s + path + u"\" ("_s));
-        EXPECT_TRUE(e.message().endsWith(u").\nO arquivo anterior não foi alterado."_s));
+        EXPECT_TRUE(e.message().endsWith(u")."_s)) << e.message().toStdString();  // there was no previous file
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A file that already holds the rows is not written again, whatever its layout: a
+// file laid out by hand keeps its bytes, and a save fails only when there is
+// something new to save.
+TEST(XmlDataPacket, FileHoldingTheSameRowsIsNotRewritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"AMOSTRA.XML"_s);
+    QByteArray byHand = OneRowPacket;
+    byHand.replace(R"(<ROW ANEXO="9" ANO="2016" VALOR="350.00" DATA="20160131"/>)",
+                   "<ROW  DATA=\"20160131\"\n       VALOR=\"350\" ANO=\"2016\" ANEXO=\"9\"/>");
+    writeBytes(path, byHand);
+    Dataset table = parse(byHand);
+    core::XmlDataPacket::write(table, path);
+    EXPECT_EQ(readBytes(path), byHand);
+
+    table.setValue(u"VALOR", Decimal(35001, 2));
+    core::XmlDataPacket::write(table, path);
+    EXPECT_EQ(parse(readBytes(path)).value(0, table.fieldIndex(u"VALOR")), Value(Decimal(35001, 2)));
 }
 
 // Saves in a process that may write no more than `bytes` bytes to a file.

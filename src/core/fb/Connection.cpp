@@ -69,6 +69,11 @@ void Connection::close()
     status.dispose();
 }
 
+bool Connection::heldByAnotherProgram(const Error& error)
+{
+    return error.hasCode(isc_already_opened);
+}
+
 Firebird::IAttachment* Connection::attachment() const
 {
     if (!m_attachment)

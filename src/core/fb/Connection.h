@@ -44,6 +44,10 @@ public:
     void close();
     bool isOpen() const { return m_attachment != nullptr; }
 
+    // True when an opening failed because the database file is held by the engine of
+    // another program: the embedded engine lets one program at a time open a file.
+    static bool heldByAnotherProgram(const Error& error);
+
     // For Transaction and Query; throws when the connection is closed.
     Firebird::IAttachment* attachment() const;
     Client& client() const { return *m_client; }

@@ -1,0 +1,55 @@
+#include "AppTestSupport.h"
+
+#include "KaldaDatabase.h"
+#include "core/fb/ScriptRunner.h"
+#include "core/fb/Transaction.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace app_testing {
+
+QString builtProgram()
+{
+    return QStringLiteral(VEROR_TCEMV8);
+}
+
+ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ProgramRun run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+ProgramInstallation::ProgramInstallation()
+{
+    QFile::copy(builtProgram(), program());
+    m_installation.writeKalda(u"Ano=2016\r\nCaminho_Base_Dados="_s + m_installation.root() + u"\r\n"_s);
+    kaldadb::createDatabase(database())->close();
+    run(u"INSERT INTO CADCLI (CGC, CLNT1, CID, MEXER, CONN, CON, PREN, PRE) VALUES ('00.000.000/0001-00', "
+        u"'PREFEITURA MUNICIPAL DE TESTE', 'Vila Teste', '2016', 'Maria Contadora', 'Contadora', "
+        u"'João Prefeito', 'Prefeito')"_s);
+}
+
+void ProgramInstallation::run(const QString& statements) const
+{
+    fb::Connection connection(kaldadb::connectionParams(database()));
+    connection.open();
+    {
+        fb::Transaction transaction(connection);
+        fb::runScript(transaction, statements);
+        transaction.commit();
+    }
+    connection.close();
+}
+
+}  // namespace app_testing

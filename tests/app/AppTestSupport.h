@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FirebirdTestSupport.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app_testing {
+
+// What a run of the program left: its exit and its two streams.
+struct ProgramRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as built.
+QString builtProgram();
+
+// Runs `program` and waits for its end (a run that does not end is killed and reported
+// as not finished).
+ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 180000);
+
+// An installation of the 2016 accounting year as the user has it: the program beside
+// its KALDA.INI (local mode) and the year's database with the whole schema and the
+// client record. The database stays closed, so the program can open it.
+class ProgramInstallation {
+public:
+    ProgramInstallation();
+
+    QString program() const { return m_installation.programFolder() + u"tcemv8"_s; }
+    QString database() const { return m_installation.database(); }
+    QString dataFolder() const { return m_installation.root() + u"ARQ2016/"_s; }
+    // Runs ";"-separated statements and commits.
+    void run(const QString& statements) const;
+    ProgramRun start(const QStringList& arguments) const { return runProgram(program(), arguments); }
+
+private:
+    testing_support::Installation m_installation;
+};
+
+}  // namespace app_testing

@@ -1,0 +1,133 @@
+#include "AppTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text of a PDF, as a reader would copy it.
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+class BatchRun : public ::testing::Test {
+protected:
+    app_testing::ProgramInstallation installation;
+    QTemporaryDir output;
+};
+
+}  // namespace
+
+// A typed prefix names the entity by the first group it finds, as the window's field
+// does, and the unapportioned payment orders are reported before the run.
+TEST_F(BatchRun, VinculoPrefixNamesTheEntityAndUnapportionedOrdersAreReported)
+{
+    installation.run(uR"(
+INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('001', 'FUNDO MUNICIPAL DE SAÚDE');
+INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('002', 'EDUCAÇÃO');
+INSERT INTO ORDPAG (ORDPG, DTPAG, COMP) VALUES (7, '2016-03-10', 'S');
+INSERT INTO CHEQORD (ORDPG, CONTA, CHEQN, VALOR) VALUES (7, '1111', '000123', 100.00);
+INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, CONTA, VALOR) VALUES (7, 1, 1, '1111', 99.99);
+)"_s);
+    const app_testing::ProgramRun run = installation.start(
+        {u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s, u"--vinculo"_s, u"00"_s, u"--saida"_s, output.path()});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"\n>>> Atenção <<<: Existem 1 ordens de pagamento sem rateio!\nÉ EXTREMAMENTE "
+                                 u"aconselhável a realização da rotina de rateio antes\n"_s))
+        << run.err.toStdString();
+    const QString pdf = output.filePath(u"13-1-03.pdf"_s);
+    EXPECT_EQ(run.out, pdf + u'\n');
+    EXPECT_TRUE(pdfText(pdf).contains(u"FUNDO MUNICIPAL DE SAÚDE"_s)) << pdfText(pdf).toStdString();
+}
+
+TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
+{
+    installation.run(u"INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('001', 'FUNDO MUNICIPAL DE SAÚDE')"_s);
+    const app_testing::ProgramRun run = installation.start(
+        {u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s, u"--vinculo"_s, u"02"_s, u"--saida"_s, output.path()});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.endsWith(u"\nAtenção: Não existem vinculos iniciando com 02\n"_s)) << run.err.toStdString();
+    EXPECT_TRUE(QDir(output.path()).isEmpty());
+}
+
+// A statement this version cannot produce is refused before its typed values are
+// prepared: the typed-value folder stays as it was.
+TEST_F(BatchRun, UnavailableStatementLeavesNoTypedValueFile)
+{
+    const app_testing::ProgramRun run =
+        installation.start({u"--gerar"_s, u"13/24"_s, u"--mes"_s, u"12"_s, u"--saida"_s, output.path()});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(u"ainda não está disponível."_s)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(installation.dataFolder() + u"MVIN13TC24.XML"_s));
+    EXPECT_EQ(QDir(installation.dataFolder()).entryList(QDir::Files), QStringList{u"KALDA2016.FDB"_s});
+}
+
+// SIGTERM in the middle of a run: the statement under way is finished, the next ones
+// are not started, the program says so and ends with 128 + 15. Every PDF in the folder
+// is whole: the one from before the run, or a complete new one.
+TEST_F(BatchRun, TerminationStopsBetweenStatementsAndLeavesWholeFiles)
+{
+    const QString previous = output.filePath(u"13-5-03.pdf"_s);
+    {
+        QFile file(previous);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 anterior\n%%EOF\n");
+    }
+    QStringList keys;
+    for (int i = 0; i < 20; ++i)
+        keys << u"13/1"_s << u"13/5"_s;
+    QProcess process;
+    process.start(installation.program(),
+                  {u"--gerar"_s, keys.join(u','), u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
+    ASSERT_TRUE(process.waitForReadyRead(180000)) << "no statement was produced";
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(180000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + SIGTERM) << err.toStdString();
+    EXPECT_TRUE(err.endsWith(u"Execução interrompida: pedido de término (SIGTERM). Os demonstrativos seguintes não "
+                             u"foram gerados.\n"_s))
+        << err.toStdString();
+    const QStringList produced = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_LT(produced.size(), keys.size());
+    for (const QString& name : QDir(output.path()).entryList(QDir::Files)) {
+        QFile file(output.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF")) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), (QStringList{u"13-1-03.pdf"_s, u"13-5-03.pdf"_s}));
+}
+
+// SIGTERM to the window, here while it waits on its first message box (the procedures
+// were just installed): every window closes and the program ends with 128 + 15.
+TEST(Window, TerminationClosesTheWindow)
+{
+    app_testing::ProgramInstallation installation;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(environment);
+    process.start(installation.program(), {u"x"_s, u"ana"_s});
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(5000)) << "the window did not wait for its user";
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(30000)) << "the window outlived SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + SIGTERM) << process.readAllStandardError().toStdString();
+}
