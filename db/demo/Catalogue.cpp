@@ -64,12 +64,15 @@ const QStringList& activityNames()
 const std::vector<NamedCode>& functionNames()
 {
     static const std::vector<NamedCode> names = {
-        {u"01"_s, u"LEGISLATIVA"_s},        {u"03"_s, u"ESSENCIAL À JUSTIÇA"_s}, {u"04"_s, u"ADMINISTRAÇÃO"_s},
-        {u"06"_s, u"SEGURANÇA PÚBLICA"_s},  {u"08"_s, u"ASSISTÊNCIA SOCIAL"_s},  {u"10"_s, u"SAÚDE"_s},
-        {u"12"_s, u"EDUCAÇÃO"_s},           {u"13"_s, u"CULTURA"_s},             {u"15"_s, u"URBANISMO"_s},
-        {u"16"_s, u"HABITAÇÃO"_s},          {u"17"_s, u"SANEAMENTO"_s},          {u"18"_s, u"GESTÃO AMBIENTAL"_s},
-        {u"20"_s, u"AGRICULTURA"_s},        {u"23"_s, u"COMÉRCIO E SERVIÇOS"_s}, {u"26"_s, u"TRANSPORTE"_s},
-        {u"27"_s, u"DESPORTO E LAZER"_s},   {u"28"_s, u"ENCARGOS ESPECIAIS"_s},
+        {u"01"_s, u"LEGISLATIVA"_s},        {u"03"_s, u"ESSENCIAL À JUSTIÇA"_s},
+        {u"04"_s, u"ADMINISTRAÇÃO"_s},      {u"06"_s, u"SEGURANÇA PÚBLICA"_s},
+        {u"08"_s, u"ASSISTÊNCIA SOCIAL"_s}, {u"10"_s, u"SAÚDE"_s},
+        {u"12"_s, u"EDUCAÇÃO"_s},           {u"13"_s, u"CULTURA"_s},
+        {u"15"_s, u"URBANISMO"_s},          {u"16"_s, u"HABITAÇÃO"_s},
+        {u"17"_s, u"SANEAMENTO"_s},         {u"18"_s, u"GESTÃO AMBIENTAL"_s},
+        {u"20"_s, u"AGRICULTURA"_s},        {u"23"_s, u"COMÉRCIO E SERVIÇOS"_s},
+        {u"26"_s, u"TRANSPORTE"_s},         {u"27"_s, u"DESPORTO E LAZER"_s},
+        {u"28"_s, u"ENCARGOS ESPECIAIS"_s},
     };
     return names;
 }
@@ -77,27 +80,46 @@ const std::vector<NamedCode>& functionNames()
 const std::vector<NamedCode>& subfunctionNames()
 {
     static const std::vector<NamedCode> names = {
-        {u"031"_s, u"AÇÃO LEGISLATIVA"_s},          {u"092"_s, u"REPRESENTAÇÃO JUDICIAL E EXTRAJUDICIAL"_s},
-        {u"122"_s, u"ADMINISTRAÇÃO GERAL"_s},       {u"123"_s, u"ADMINISTRAÇÃO FINANCEIRA"_s},
-        {u"126"_s, u"TECNOLOGIA DA INFORMAÇÃO"_s},  {u"128"_s, u"FORMAÇÃO DE RECURSOS HUMANOS"_s},
-        {u"129"_s, u"ADMINISTRAÇÃO DE RECEITAS"_s}, {u"131"_s, u"COMUNICAÇÃO SOCIAL"_s},
-        {u"181"_s, u"POLICIAMENTO"_s},              {u"182"_s, u"DEFESA CIVIL"_s},
-        {u"241"_s, u"ASSISTÊNCIA AO IDOSO"_s},      {u"243"_s, u"ASSISTÊNCIA À CRIANÇA E AO ADOLESCENTE"_s},
-        {u"244"_s, u"ASSISTÊNCIA COMUNITÁRIA"_s},   {u"301"_s, u"ATENÇÃO BÁSICA"_s},
+        {u"031"_s, u"AÇÃO LEGISLATIVA"_s},
+        {u"092"_s, u"REPRESENTAÇÃO JUDICIAL E EXTRAJUDICIAL"_s},
+        {u"122"_s, u"ADMINISTRAÇÃO GERAL"_s},
+        {u"123"_s, u"ADMINISTRAÇÃO FINANCEIRA"_s},
+        {u"126"_s, u"TECNOLOGIA DA INFORMAÇÃO"_s},
+        {u"128"_s, u"FORMAÇÃO DE RECURSOS HUMANOS"_s},
+        {u"129"_s, u"ADMINISTRAÇÃO DE RECEITAS"_s},
+        {u"131"_s, u"COMUNICAÇÃO SOCIAL"_s},
+        {u"181"_s, u"POLICIAMENTO"_s},
+        {u"182"_s, u"DEFESA CIVIL"_s},
+        {u"241"_s, u"ASSISTÊNCIA AO IDOSO"_s},
+        {u"243"_s, u"ASSISTÊNCIA À CRIANÇA E AO ADOLESCENTE"_s},
+        {u"244"_s, u"ASSISTÊNCIA COMUNITÁRIA"_s},
+        {u"301"_s, u"ATENÇÃO BÁSICA"_s},
         {u"302"_s, u"ASSISTÊNCIA HOSPITALAR E AMBULATORIAL"_s},
         {u"303"_s, u"SUPORTE PROFILÁTICO E TERAPÊUTICO"_s},
-        {u"304"_s, u"VIGILÂNCIA SANITÁRIA"_s},      {u"305"_s, u"VIGILÂNCIA EPIDEMIOLÓGICA"_s},
-        {u"361"_s, u"ENSINO FUNDAMENTAL"_s},        {u"365"_s, u"EDUCAÇÃO INFANTIL"_s},
-        {u"366"_s, u"EDUCAÇÃO DE JOVENS E ADULTOS"_s}, {u"367"_s, u"EDUCAÇÃO ESPECIAL"_s},
-        {u"391"_s, u"PATRIMÔNIO HISTÓRICO, ARTÍSTICO E ARQUEOLÓGICO"_s}, {u"392"_s, u"DIFUSÃO CULTURAL"_s},
-        {u"451"_s, u"INFRA-ESTRUTURA URBANA"_s},    {u"452"_s, u"SERVIÇOS URBANOS"_s},
-        {u"482"_s, u"HABITAÇÃO URBANA"_s},          {u"511"_s, u"SANEAMENTO BÁSICO RURAL"_s},
-        {u"512"_s, u"SANEAMENTO BÁSICO URBANO"_s},  {u"541"_s, u"PRESERVAÇÃO E CONSERVAÇÃO AMBIENTAL"_s},
-        {u"542"_s, u"CONTROLE AMBIENTAL"_s},        {u"605"_s, u"ABASTECIMENTO"_s},
-        {u"606"_s, u"EXTENSÃO RURAL"_s},            {u"691"_s, u"PROMOÇÃO COMERCIAL"_s},
-        {u"695"_s, u"TURISMO"_s},                   {u"782"_s, u"TRANSPORTE RODOVIÁRIO"_s},
-        {u"811"_s, u"DESPORTO DE RENDIMENTO"_s},    {u"812"_s, u"DESPORTO COMUNITÁRIO"_s},
-        {u"843"_s, u"SERVIÇO DA DÍVIDA INTERNA"_s}, {u"846"_s, u"OUTROS ENCARGOS ESPECIAIS"_s},
+        {u"304"_s, u"VIGILÂNCIA SANITÁRIA"_s},
+        {u"305"_s, u"VIGILÂNCIA EPIDEMIOLÓGICA"_s},
+        {u"361"_s, u"ENSINO FUNDAMENTAL"_s},
+        {u"365"_s, u"EDUCAÇÃO INFANTIL"_s},
+        {u"366"_s, u"EDUCAÇÃO DE JOVENS E ADULTOS"_s},
+        {u"367"_s, u"EDUCAÇÃO ESPECIAL"_s},
+        {u"391"_s, u"PATRIMÔNIO HISTÓRICO, ARTÍSTICO E ARQUEOLÓGICO"_s},
+        {u"392"_s, u"DIFUSÃO CULTURAL"_s},
+        {u"451"_s, u"INFRA-ESTRUTURA URBANA"_s},
+        {u"452"_s, u"SERVIÇOS URBANOS"_s},
+        {u"482"_s, u"HABITAÇÃO URBANA"_s},
+        {u"511"_s, u"SANEAMENTO BÁSICO RURAL"_s},
+        {u"512"_s, u"SANEAMENTO BÁSICO URBANO"_s},
+        {u"541"_s, u"PRESERVAÇÃO E CONSERVAÇÃO AMBIENTAL"_s},
+        {u"542"_s, u"CONTROLE AMBIENTAL"_s},
+        {u"605"_s, u"ABASTECIMENTO"_s},
+        {u"606"_s, u"EXTENSÃO RURAL"_s},
+        {u"691"_s, u"PROMOÇÃO COMERCIAL"_s},
+        {u"695"_s, u"TURISMO"_s},
+        {u"782"_s, u"TRANSPORTE RODOVIÁRIO"_s},
+        {u"811"_s, u"DESPORTO DE RENDIMENTO"_s},
+        {u"812"_s, u"DESPORTO COMUNITÁRIO"_s},
+        {u"843"_s, u"SERVIÇO DA DÍVIDA INTERNA"_s},
+        {u"846"_s, u"OUTROS ENCARGOS ESPECIAIS"_s},
     };
     return names;
 }
@@ -168,34 +190,26 @@ QStringList elementPool(Area area)
                         u"3.3.90.30.16"_s, u"3.3.90.30.01"_s, u"3.3.90.33.00"_s, u"3.3.90.36.00"_s,
                         u"3.3.90.39.00"_s, u"3.3.90.47.00"_s, u"3.3.90.92.00"_s, u"4.4.90.52.00"_s};
     switch (area) {
-    case Area::Health:
-        pool << u"3.3.90.30.09"_s << u"3.3.90.32.00"_s << u"3.3.90.39.50"_s;
-        break;
+    case Area::Health: pool << u"3.3.90.30.09"_s << u"3.3.90.32.00"_s << u"3.3.90.39.50"_s; break;
     case Area::Education:
         pool << u"3.3.90.30.07"_s << u"3.3.90.18.00"_s << u"3.3.90.39.01"_s << u"3.3.90.39.02"_s << u"3.3.90.39.03"_s
              << u"3.3.90.39.04"_s << u"4.4.90.51.10"_s << u"4.4.90.51.11"_s << u"4.4.90.51.12"_s;
         break;
-    case Area::Assistance:
-        pool << u"3.3.50.43.00"_s << u"3.3.90.32.00"_s << u"3.3.90.48.00"_s;
-        break;
-    case Area::Works:
-        pool << u"4.4.90.51.00"_s << u"4.4.90.61.00"_s << u"3.3.90.39.03"_s;
-        break;
+    case Area::Assistance: pool << u"3.3.50.43.00"_s << u"3.3.90.32.00"_s << u"3.3.90.48.00"_s; break;
+    case Area::Works: pool << u"4.4.90.51.00"_s << u"4.4.90.61.00"_s << u"3.3.90.39.03"_s; break;
     case Area::Charges:
         pool << u"3.1.90.01.00"_s << u"3.1.90.03.00"_s << u"3.2.90.21.00"_s << u"4.6.90.71.00"_s << u"3.1.90.09.00"_s;
         break;
-    default:
-        pool << u"3.3.90.46.00"_s << u"3.3.90.39.04"_s;
-        break;
+    default: pool << u"3.3.90.46.00"_s << u"3.3.90.39.04"_s; break;
     }
     return pool;
 }
 
 const QStringList& fundTeachingElements()
 {
-    static const QStringList elements = {u"3.1.90.11.10"_s, u"3.1.90.13.00"_s, u"3.1.90.11.11"_s, u"3.1.90.11.12"_s,
-                                         u"3.1.90.11.13"_s, u"3.1.90.11.14"_s, u"3.1.90.11.15"_s, u"3.1.90.16.10"_s,
-                                         u"3.1.90.16.11"_s};
+    static const QStringList elements = {u"3.1.90.11.10"_s, u"3.1.90.13.00"_s, u"3.1.90.11.11"_s,
+                                         u"3.1.90.11.12"_s, u"3.1.90.11.13"_s, u"3.1.90.11.14"_s,
+                                         u"3.1.90.11.15"_s, u"3.1.90.16.10"_s, u"3.1.90.16.11"_s};
     return elements;
 }
 
@@ -314,17 +328,16 @@ const std::vector<NamedCode>& revenueCodeNames()
 const QStringList& revenueDetailNames()
 {
     static const QStringList names = {u"EXERCÍCIO CORRENTE"_s, u"EXERCÍCIOS ANTERIORES"_s, u"PARCELAMENTOS"_s,
-                                      u"ZONA URBANA"_s,        u"ZONA DE EXPANSÃO"_s,     u"DISTRITOS"_s,
-                                      u"COBRANÇA AMIGÁVEL"_s,  u"COBRANÇA JUDICIAL"_s,    u"OUTRAS ORIGENS"_s};
+                                      u"ZONA URBANA"_s,        u"ZONA DE EXPANSÃO"_s,      u"DISTRITOS"_s,
+                                      u"COBRANÇA AMIGÁVEL"_s,  u"COBRANÇA JUDICIAL"_s,     u"OUTRAS ORIGENS"_s};
     return names;
 }
 
 const QStringList& healthBlockNames()
 {
-    static const QStringList names = {u"ATENÇÃO BÁSICA"_s,        u"MÉDIA E ALTA COMPLEXIDADE"_s,
-                                      u"VIGILÂNCIA EM SAÚDE"_s,   u"ASSISTÊNCIA FARMACÊUTICA"_s,
-                                      u"GESTÃO DO SUS"_s,         u"INVESTIMENTOS NA REDE"_s,
-                                      u"SAÚDE DA FAMÍLIA"_s,      u"SAÚDE BUCAL"_s};
+    static const QStringList names = {
+        u"ATENÇÃO BÁSICA"_s, u"MÉDIA E ALTA COMPLEXIDADE"_s, u"VIGILÂNCIA EM SAÚDE"_s, u"ASSISTÊNCIA FARMACÊUTICA"_s,
+        u"GESTÃO DO SUS"_s,  u"INVESTIMENTOS NA REDE"_s,     u"SAÚDE DA FAMÍLIA"_s,    u"SAÚDE BUCAL"_s};
     return names;
 }
 
@@ -346,37 +359,59 @@ const QStringList& assistanceBlockNames()
 
 const QStringList& movableAssetNames()
 {
-    static const QStringList names = {u"MÓVEIS E UTENSÍLIOS"_s,    u"VEÍCULOS"_s,
-                                      u"MÁQUINAS E EQUIPAMENTOS"_s, u"EQUIPAMENTOS DE INFORMÁTICA"_s,
-                                      u"EQUIPAMENTOS MÉDICO-HOSPITALARES"_s, u"APARELHOS DE COMUNICAÇÃO"_s,
-                                      u"MATERIAL ESCOLAR PERMANENTE"_s, u"MÁQUINAS RODOVIÁRIAS"_s,
-                                      u"ACERVO BIBLIOGRÁFICO"_s,    u"EQUIPAMENTOS ESPORTIVOS"_s,
-                                      u"INSTRUMENTOS MUSICAIS"_s,   u"SEMOVENTES"_s};
+    static const QStringList names = {u"MÓVEIS E UTENSÍLIOS"_s,
+                                      u"VEÍCULOS"_s,
+                                      u"MÁQUINAS E EQUIPAMENTOS"_s,
+                                      u"EQUIPAMENTOS DE INFORMÁTICA"_s,
+                                      u"EQUIPAMENTOS MÉDICO-HOSPITALARES"_s,
+                                      u"APARELHOS DE COMUNICAÇÃO"_s,
+                                      u"MATERIAL ESCOLAR PERMANENTE"_s,
+                                      u"MÁQUINAS RODOVIÁRIAS"_s,
+                                      u"ACERVO BIBLIOGRÁFICO"_s,
+                                      u"EQUIPAMENTOS ESPORTIVOS"_s,
+                                      u"INSTRUMENTOS MUSICAIS"_s,
+                                      u"SEMOVENTES"_s};
     return names;
 }
 
 const QStringList& immovableAssetNames()
 {
-    static const QStringList names = {u"EDIFÍCIOS"_s, u"TERRENOS"_s, u"ESCOLAS"_s, u"UNIDADES DE SAÚDE"_s,
-                                      u"PRAÇAS E PARQUES"_s, u"VIAS PÚBLICAS"_s, u"OBRAS EM ANDAMENTO"_s,
+    static const QStringList names = {u"EDIFÍCIOS"_s,
+                                      u"TERRENOS"_s,
+                                      u"ESCOLAS"_s,
+                                      u"UNIDADES DE SAÚDE"_s,
+                                      u"PRAÇAS E PARQUES"_s,
+                                      u"VIAS PÚBLICAS"_s,
+                                      u"OBRAS EM ANDAMENTO"_s,
                                       u"IMÓVEIS DE USO ESPECIAL"_s};
     return names;
 }
 
 const QStringList& activeDebtNames()
 {
-    static const QStringList names = {u"IPTU"_s, u"ISS"_s, u"ITBI"_s, u"TAXAS"_s, u"CONTRIBUIÇÃO DE MELHORIA"_s,
-                                      u"MULTAS ADMINISTRATIVAS"_s, u"COSIP"_s, u"OUTROS CRÉDITOS"_s};
+    static const QStringList names = {u"IPTU"_s,
+                                      u"ISS"_s,
+                                      u"ITBI"_s,
+                                      u"TAXAS"_s,
+                                      u"CONTRIBUIÇÃO DE MELHORIA"_s,
+                                      u"MULTAS ADMINISTRATIVAS"_s,
+                                      u"COSIP"_s,
+                                      u"OUTROS CRÉDITOS"_s};
     return names;
 }
 
 const QStringList& withholdingNames()
 {
-    static const QStringList names = {u"INSS - CONTRIBUIÇÃO PATRONAL A RECOLHER"_s, u"INSS RETIDO DE SERVIDORES"_s,
-                                      u"IMPOSTO DE RENDA RETIDO"_s, u"ISS RETIDO DE PRESTADORES"_s,
-                                      u"PENSÃO ALIMENTÍCIA"_s, u"EMPRÉSTIMOS CONSIGNADOS - BANCO DO BRASIL"_s,
-                                      u"EMPRÉSTIMOS CONSIGNADOS - CAIXA ECONÔMICA"_s, u"CONTRIBUIÇÃO SINDICAL"_s,
-                                      u"PLANO DE SAÚDE DOS SERVIDORES"_s, u"PREVIDÊNCIA MUNICIPAL - SEGURADOS"_s};
+    static const QStringList names = {u"INSS - CONTRIBUIÇÃO PATRONAL A RECOLHER"_s,
+                                      u"INSS RETIDO DE SERVIDORES"_s,
+                                      u"IMPOSTO DE RENDA RETIDO"_s,
+                                      u"ISS RETIDO DE PRESTADORES"_s,
+                                      u"PENSÃO ALIMENTÍCIA"_s,
+                                      u"EMPRÉSTIMOS CONSIGNADOS - BANCO DO BRASIL"_s,
+                                      u"EMPRÉSTIMOS CONSIGNADOS - CAIXA ECONÔMICA"_s,
+                                      u"CONTRIBUIÇÃO SINDICAL"_s,
+                                      u"PLANO DE SAÚDE DOS SERVIDORES"_s,
+                                      u"PREVIDÊNCIA MUNICIPAL - SEGURADOS"_s};
     return names;
 }
 

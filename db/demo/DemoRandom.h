@@ -27,7 +27,10 @@ public:
     }
     bool chance(int percent) { return below(100) < percent; }
     template <class T>
-    const T& pick(const std::vector<T>& items) { return items[below(static_cast<int>(items.size()))]; }
+    const T& pick(const std::vector<T>& items)
+    {
+        return items[below(static_cast<int>(items.size()))];
+    }
 
 private:
     std::uint64_t m_state;

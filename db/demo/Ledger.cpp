@@ -11,8 +11,7 @@ Ledger::Ledger(fb::Transaction& transaction, const ChartOfAccounts& chart)
              {u"SEQUENCIA"_s, u"BALCO"_s, u"TITCO"_s, u"DATAE"_s, u"HISTO"_s, u"DEBIT"_s, u"CREDI"_s, u"IE"_s,
               u"DISCRI"_s, u"IMP"_s, u"SEQ"_s, u"VINGRUPO"_s, u"VINCODIGO"_s, u"AUTOMA"_s, u"EMPRESA"_s}),
       m_chart(chart)
-{
-}
+{}
 
 void Ledger::post(const Posting& posting)
 {

@@ -15,8 +15,8 @@ namespace kaldademo {
 // credited to another.
 struct Posting {
     QDate date;
-    int ie = 0;      // entry type
-    int histo = 0;   // history code
+    int ie = 0;     // entry type
+    int histo = 0;  // history code
     QString debit;
     QString credit;
     std::int64_t cents = 0;
@@ -42,7 +42,7 @@ public:
         bool operator<(const Key& other) const
         {
             return std::tie(empresa, balco, group, code, month)
-                   < std::tie(other.empresa, other.balco, other.group, other.code, other.month);
+                < std::tie(other.empresa, other.balco, other.group, other.code, other.month);
         }
     };
     struct Movement {
@@ -58,7 +58,8 @@ public:
         Binding binding;
         std::int64_t cents;
     };
-    std::vector<Balance> balances(const std::function<bool(const QString&)>& wanted, int firstMonth, int lastMonth) const;
+    std::vector<Balance> balances(const std::function<bool(const QString&)>& wanted, int firstMonth,
+                                  int lastMonth) const;
 
 private:
     void writeRow(const Posting& posting, const QString& balco, std::int64_t debit, std::int64_t credit);

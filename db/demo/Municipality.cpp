@@ -13,15 +13,19 @@ namespace {
 
 // Managing units, in the order of their binding groups.
 const std::vector<ManagingUnit> UnitRegister = {
-    {1, u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE"_s, u"ANTÔNIO CARLOS FERREIRA"_s, u"PREFEITO MUNICIPAL"_s, u"123.456.789-01"_s},
-    {2, u"FUNDO MUNICIPAL DE SAÚDE"_s, u"MARIA APARECIDA DOS SANTOS"_s, u"SECRETÁRIA MUNICIPAL DE SAÚDE"_s, u"234.567.890-12"_s},
-    {3, u"FUNDO MUNICIPAL DE EDUCAÇÃO"_s, u"JOSÉ ROBERTO LIMA"_s, u"SECRETÁRIO MUNICIPAL DE EDUCAÇÃO"_s, u"345.678.901-23"_s},
-    {4, u"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL"_s, u"CLÁUDIA REGINA MOURA"_s, u"SECRETÁRIA DE ASSISTÊNCIA SOCIAL"_s, u"456.789.012-34"_s},
+    {1, u"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE"_s, u"ANTÔNIO CARLOS FERREIRA"_s, u"PREFEITO MUNICIPAL"_s,
+     u"123.456.789-01"_s},
+    {2, u"FUNDO MUNICIPAL DE SAÚDE"_s, u"MARIA APARECIDA DOS SANTOS"_s, u"SECRETÁRIA MUNICIPAL DE SAÚDE"_s,
+     u"234.567.890-12"_s},
+    {3, u"FUNDO MUNICIPAL DE EDUCAÇÃO"_s, u"JOSÉ ROBERTO LIMA"_s, u"SECRETÁRIO MUNICIPAL DE EDUCAÇÃO"_s,
+     u"345.678.901-23"_s},
+    {4, u"FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL"_s, u"CLÁUDIA REGINA MOURA"_s, u"SECRETÁRIA DE ASSISTÊNCIA SOCIAL"_s,
+     u"456.789.012-34"_s},
 };
 
 const QStringList AgreementObjects = {
-    u"PAVIMENTAÇÃO URBANA"_s, u"DRENAGEM PLUVIAL"_s, u"CONSTRUÇÃO DE CRECHE"_s, u"REFORMA DE UNIDADES DE SAÚDE"_s,
-    u"ILUMINAÇÃO PÚBLICA"_s,  u"SANEAMENTO BÁSICO"_s, u"HABITAÇÃO POPULAR"_s,   u"QUADRA POLIESPORTIVA"_s,
+    u"PAVIMENTAÇÃO URBANA"_s, u"DRENAGEM PLUVIAL"_s,  u"CONSTRUÇÃO DE CRECHE"_s, u"REFORMA DE UNIDADES DE SAÚDE"_s,
+    u"ILUMINAÇÃO PÚBLICA"_s,  u"SANEAMENTO BÁSICO"_s, u"HABITAÇÃO POPULAR"_s,    u"QUADRA POLIESPORTIVA"_s,
 };
 
 const QStringList Banks = {u"001"_s, u"104"_s, u"237"_s};
@@ -83,8 +87,12 @@ void Municipality::buildBindings()
     addBinding({u"002"_s, u"001"_s}, u"SAÚDE - RECURSOS PRÓPRIOS 15%"_s, u"R"_s);
     for (int k = 0; k < m_breadth.healthBlocks; ++k)
         addBinding({u"002"_s, threeDigits(2 + k)}, u"SUS - "_s + healthBlockNames()[k], u"V"_s);
-    m_agreements.push_back({{u"002"_s, u"002"_s}, u"0102/%1"_s.arg(m_year), u"PROGRAMA SAÚDE DA FAMÍLIA"_s,
-                            u"Custeio das equipes de saúde da família"_s, 240'000'00, u"5"_s});
+    m_agreements.push_back({{u"002"_s, u"002"_s},
+                            u"0102/%1"_s.arg(m_year),
+                            u"PROGRAMA SAÚDE DA FAMÍLIA"_s,
+                            u"Custeio das equipes de saúde da família"_s,
+                            240'000'00,
+                            u"5"_s});
     addBinding({u"002"_s, u"099"_s}, u"SAÚDE - RESTOS A PAGAR CANCELADOS"_s, u"RP"_s);
     addBinding({u"003"_s, u"001"_s}, u"EDUCAÇÃO - RECURSOS PRÓPRIOS 25%"_s, u"R"_s);
     addBinding({u"003"_s, u"060"_s}, fund + u" 60% - MAGISTÉRIO"_s, u"R"_s);
@@ -166,8 +174,17 @@ void Municipality::buildOrgansAndActions()
     m_projects.push_back({u"9999"_s, u"RESERVA DE CONTINGÊNCIA"_s});
     m_programmes.push_back({u"9999"_s, u"RESERVA DE CONTINGÊNCIA"_s});
     m_contingencyAction = static_cast<int>(m_actions.size());
-    m_actions.push_back({first.poder, first.orgao, first.unidade, u"99"_s, u"999"_s, u"9999"_s, u"9999"_s, QString(),
-                         own(), QString(), {ContingencyElement}});
+    m_actions.push_back({first.poder,
+                         first.orgao,
+                         first.unidade,
+                         u"99"_s,
+                         u"999"_s,
+                         u"9999"_s,
+                         u"9999"_s,
+                         QString(),
+                         own(),
+                         QString(),
+                         {ContingencyElement}});
 }
 
 void Municipality::addOrgan(const OrganKind& kind, const QString& poder, const QString& orgao, int organIndex)
@@ -179,9 +196,9 @@ void Municipality::addOrgan(const OrganKind& kind, const QString& poder, const Q
     if (kind.area == Area::Education)
         units = std::max(units, 3);  // fundamental, infant, the fund
     for (int u = 0; u < units; ++u) {
-        const QString nome = u == 0 ? (kind.area == Area::Health ? u"FUNDO MUNICIPAL DE SAÚDE"_s
-                                       : kind.area == Area::Education ? u"ENSINO FUNDAMENTAL"_s
-                                                                      : kind.nome)
+        const QString nome = u == 0 ? (kind.area == Area::Health          ? u"FUNDO MUNICIPAL DE SAÚDE"_s
+                                           : kind.area == Area::Education ? u"ENSINO FUNDAMENTAL"_s
+                                                                          : kind.nome)
                                     : nthName(unitNames(kind.area), u - 1);
         const BudgetUnit unit{poder, orgao, twoDigits(u + 1), nome};
         m_budgetUnits.push_back(unit);
@@ -201,27 +218,26 @@ Binding Municipality::actionBinding(const OrganKind& kind, int unitIndex, int ac
     };
     switch (kind.area) {
     case Area::Health:
-        return unitIndex == 0 && actionIndex == 0 ? Binding{u"002"_s, u"001"_s}
-                                                  : pick(bindingsOfGroup(u"002"_s, u"001"_s), Binding{u"002"_s, u"001"_s});
+        return unitIndex == 0 && actionIndex == 0
+            ? Binding{u"002"_s, u"001"_s}
+            : pick(bindingsOfGroup(u"002"_s, u"001"_s), Binding{u"002"_s, u"001"_s});
     case Area::Education:
         if (unitIndex == 2)
             return actionIndex % 2 == 0 ? Binding{u"003"_s, u"060"_s} : Binding{u"003"_s, u"040"_s};
         if (unitIndex >= 3)
             return pick(bindingsOfGroup(u"003"_s, u"050"_s), Binding{u"003"_s, u"001"_s});
         return {u"003"_s, u"001"_s};
-    case Area::Assistance:
-        return pick(bindingsOfGroup(u"004"_s, u"001"_s), own());
-    case Area::Works:
-        return project ? pick(bindingsOfGroup(u"001"_s, u"010"_s), own()) : own();
-    default:
-        return own();
+    case Area::Assistance: return pick(bindingsOfGroup(u"004"_s, u"001"_s), own());
+    case Area::Works: return project ? pick(bindingsOfGroup(u"001"_s, u"010"_s), own()) : own();
+    default: return own();
     }
 }
 
 void Municipality::addAction(const OrganKind& kind, const BudgetUnit& unit, int unitIndex, int actionIndex)
 {
     DemoRandom random(m_seed + 1'000 + m_actions.size());
-    const bool project = (kind.area == Area::Works && actionIndex == 0) || (actionIndex == 2 && kind.area != Area::Legislative);
+    const bool project =
+        (kind.area == Area::Works && actionIndex == 0) || (actionIndex == 2 && kind.area != Area::Legislative);
     Action action;
     action.poder = unit.poder;
     action.orgao = unit.orgao;
@@ -234,8 +250,9 @@ void Municipality::addAction(const OrganKind& kind, const BudgetUnit& unit, int 
         m_programmes.push_back({action.programa, (u"GESTÃO - "_s + unit.nome).left(60)});
     const int number = static_cast<int>(m_projects.size()) + 1;
     action.projativ = (project ? u"1"_s : u"2"_s) + QString::number(number).rightJustified(3, u'0');
-    const QString what = project ? (kind.area == Area::Works ? u"OBRAS E INSTALAÇÕES"_s : u"AQUISIÇÃO DE EQUIPAMENTOS"_s)
-                                 : nthName(activityNames(), actionIndex);
+    const QString what = project
+        ? (kind.area == Area::Works ? u"OBRAS E INSTALAÇÕES"_s : u"AQUISIÇÃO DE EQUIPAMENTOS"_s)
+        : nthName(activityNames(), actionIndex);
     m_projects.push_back({action.projativ, (what + u" - "_s + unit.nome).left(60)});
 
     QStringList pool = elementPool(kind.area);
@@ -292,8 +309,8 @@ void Municipality::buildExtras()
     }
 }
 
-void Municipality::addRevenueLine(const QString& codre, const QString& nome, const Binding& binding, const QString& tipo,
-                                  int share)
+void Municipality::addRevenueLine(const QString& codre, const QString& nome, const Binding& binding,
+                                  const QString& tipo, int share)
 {
     m_revenueNames.insert(codre, nome.left(60));
     m_revenueLines.push_back({codre, binding, tipo, share, -1});
@@ -329,7 +346,8 @@ void Municipality::buildRevenueLines()
         const int share = std::max(1, heading.share * 10 / (sixth * seventh));
         for (int s = 1; s <= sixth; ++s) {
             const QString six = levelSix ? heading.codre : heading.codre.left(8) + twoDigits(s) + u".00"_s;
-            const QString sixName = levelSix ? heading.nome : heading.nome.left(36) + u" - "_s + nthName(suffixes, s - 1);
+            const QString sixName =
+                levelSix ? heading.nome : heading.nome.left(36) + u" - "_s + nthName(suffixes, s - 1);
             if (seventh == 1) {
                 addRevenueLine(six, sixName, ownBinding, QString(), share);
                 continue;
@@ -490,14 +508,16 @@ void Municipality::buildChart()
         }
         const QString heading = line.codre.left(4) + u".00.00.00"_s;
         if (!forecastOfHeading.contains(heading))
-            forecastOfHeading.insert(heading, c.addNext(u"1511"_s, u"PREVISTA "_s + heading.left(4) + u' '
-                                                                     + m_revenueNames.value(heading), u"D"_s));
+            forecastOfHeading.insert(
+                heading,
+                c.addNext(u"1511"_s, u"PREVISTA "_s + heading.left(4) + u' ' + m_revenueNames.value(heading), u"D"_s));
         m_forecastAccounts.push_back(forecastOfHeading.value(heading));
         const QString family = line.codre.startsWith(u"11"_s) ? u"451"_s
-                               : line.codre.startsWith(u"17"_s) ? u"453"_s
-                               : line.codre.startsWith(u"2"_s)  ? u"454"_s
-                                                                : u"452"_s;
-        m_revenueVariationAccounts.push_back(c.addNext(family, line.codre + u' ' + m_revenueNames.value(line.codre), u"C"_s));
+            : line.codre.startsWith(u"17"_s)                  ? u"453"_s
+            : line.codre.startsWith(u"2"_s)                   ? u"454"_s
+                                                              : u"452"_s;
+        m_revenueVariationAccounts.push_back(
+            c.addNext(family, line.codre + u' ' + m_revenueNames.value(line.codre), u"C"_s));
     }
     QStringList elements;
     for (const Action& action : m_actions)
@@ -513,22 +533,24 @@ void Municipality::buildChart()
         m_expenseVariationAccounts.insert(element, c.addNext(u"461"_s, element + u' ' + elementName(element), u"D"_s));
     }
     for (BankAccount& account : m_bankAccounts)
-        account.balco = c.addNext(account.balco, Banks.indexOf(account.banco) == 0 ? u"BANCO DO BRASIL - "_s + account.recur
-                                                 : account.banco == u"104"_s ? u"CAIXA ECONÔMICA - "_s + account.recur
-                                                                            : u"BRADESCO - "_s + account.recur,
+        account.balco = c.addNext(account.balco,
+                                  Banks.indexOf(account.banco) == 0 ? u"BANCO DO BRASIL - "_s + account.recur
+                                      : account.banco == u"104"_s   ? u"CAIXA ECONÔMICA - "_s + account.recur
+                                                                    : u"BRADESCO - "_s + account.recur,
                                   u"D"_s);
 
     // The active debt per tax, year of origin and component; the assets per kind and
     // managing unit.
     const int kinds = m_porte == Porte::Pequeno ? 1 : m_porte == Porte::Medio ? 4 : 8;
     const int years = m_porte == Porte::Pequeno ? 1 : m_porte == Porte::Medio ? 3 : 15;
-    const QStringList components = m_porte == Porte::Grande ? QStringList{u"PRINCIPAL"_s, u"MULTA"_s, u"JUROS"_s}
-                                                            : QStringList{u"PRINCIPAL"_s};
+    const QStringList components =
+        m_porte == Porte::Grande ? QStringList{u"PRINCIPAL"_s, u"MULTA"_s, u"JUROS"_s} : QStringList{u"PRINCIPAL"_s};
     for (int k = 0; k < kinds; ++k)
         for (int y = 1; y <= years; ++y)
             for (const QString& component : components)
-                m_activeDebt << c.addNext(u"313"_s, u"DÍVIDA ATIVA %1 %2 - %3"_s.arg(activeDebtNames()[k]).arg(m_year - y)
-                                                       .arg(component), u"D"_s);
+                m_activeDebt << c.addNext(
+                    u"313"_s, u"DÍVIDA ATIVA %1 %2 - %3"_s.arg(activeDebtNames()[k]).arg(m_year - y).arg(component),
+                    u"D"_s);
     const QStringList unitSuffixes = {QString(), u" - FMS"_s, u" - FME"_s, u" - FMAS"_s};
     const int units = m_porte == Porte::Grande ? static_cast<int>(m_managingUnits.size()) : 1;
     const int movable = m_porte == Porte::Pequeno ? 2 : m_porte == Porte::Medio ? 6 : 12;

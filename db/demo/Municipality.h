@@ -43,7 +43,7 @@ struct BankAccount {
     QString recur;
     QString banco;
     QString agencia;
-    QString tipo;   // DESCON.TIPO, empty for none
+    QString tipo;  // DESCON.TIPO, empty for none
     Binding binding;
     std::int64_t openingCents;
 };
@@ -149,7 +149,8 @@ private:
     Binding actionBinding(const OrganKind& kind, int unitIndex, int actionIndex, bool project) const;
     void buildExtras();
     void buildRevenueLines();
-    void addRevenueLine(const QString& codre, const QString& nome, const Binding& binding, const QString& tipo, int share);
+    void addRevenueLine(const QString& codre, const QString& nome, const Binding& binding, const QString& tipo,
+                        int share);
     void buildChart();
     std::vector<Binding> bindingsOfGroup(const QString& group, const QString& firstCode) const;
 

@@ -22,23 +22,25 @@ void writeAll(fb::Transaction& transaction, const QString& table, const QStringL
 
 // Creditors: a few firms and people, then numbered suppliers.
 const QStringList CreditorNames = {
-    u"COMERCIAL VALE VERDE LTDA"_s,         u"CONSTRUTORA SERRA AZUL LTDA"_s,
-    u"DISTRIBUIDORA DE MEDICAMENTOS SÃO LUCAS"_s, u"PAPELARIA E LIVRARIA CENTRAL"_s,
-    u"AUTO POSTO BOA VIAGEM LTDA"_s,        u"INSTITUTO NACIONAL DO SEGURO SOCIAL"_s,
-    u"MINISTÉRIO DAS CIDADES"_s,            u"JOÃO BATISTA DE OLIVEIRA"_s,
-    u"ANA CLÁUDIA PEREIRA"_s,               u"TRANSPORTES ESCOLARES RIO CLARO"_s,
-    u"LABORATÓRIO DE ANÁLISES CLÍNICAS VIDA"_s, u"FOLHA DE PAGAMENTO - SERVIDORES"_s,
+    u"COMERCIAL VALE VERDE LTDA"_s,
+    u"CONSTRUTORA SERRA AZUL LTDA"_s,
+    u"DISTRIBUIDORA DE MEDICAMENTOS SÃO LUCAS"_s,
+    u"PAPELARIA E LIVRARIA CENTRAL"_s,
+    u"AUTO POSTO BOA VIAGEM LTDA"_s,
+    u"INSTITUTO NACIONAL DO SEGURO SOCIAL"_s,
+    u"MINISTÉRIO DAS CIDADES"_s,
+    u"JOÃO BATISTA DE OLIVEIRA"_s,
+    u"ANA CLÁUDIA PEREIRA"_s,
+    u"TRANSPORTES ESCOLARES RIO CLARO"_s,
+    u"LABORATÓRIO DE ANÁLISES CLÍNICAS VIDA"_s,
+    u"FOLHA DE PAGAMENTO - SERVIDORES"_s,
 };
 
 const std::vector<Row> Products = {
-    {u"001.0001"_s, u"PAPEL SULFITE A4"_s, u"RESMA"_s},
-    {u"001.0002"_s, u"CANETA ESFEROGRÁFICA AZUL"_s, u"CX"_s},
-    {u"002.0001"_s, u"GASOLINA COMUM"_s, u"LT"_s},
-    {u"002.0002"_s, u"ÓLEO DIESEL"_s, u"LT"_s},
-    {u"003.0001"_s, u"MERENDA - ARROZ TIPO 1"_s, u"KG"_s},
-    {u"003.0002"_s, u"MERENDA - FEIJÃO CARIOCA"_s, u"KG"_s},
-    {u"004.0001"_s, u"DIPIRONA SÓDICA 500MG"_s, u"CX"_s},
-    {u"004.0002"_s, u"LUVA DE PROCEDIMENTO"_s, u"CX"_s},
+    {u"001.0001"_s, u"PAPEL SULFITE A4"_s, u"RESMA"_s},    {u"001.0002"_s, u"CANETA ESFEROGRÁFICA AZUL"_s, u"CX"_s},
+    {u"002.0001"_s, u"GASOLINA COMUM"_s, u"LT"_s},         {u"002.0002"_s, u"ÓLEO DIESEL"_s, u"LT"_s},
+    {u"003.0001"_s, u"MERENDA - ARROZ TIPO 1"_s, u"KG"_s}, {u"003.0002"_s, u"MERENDA - FEIJÃO CARIOCA"_s, u"KG"_s},
+    {u"004.0001"_s, u"DIPIRONA SÓDICA 500MG"_s, u"CX"_s},  {u"004.0002"_s, u"LUVA DE PROCEDIMENTO"_s, u"CX"_s},
 };
 
 // Health (MVS1) and education (MVE1) line definitions: headings have no condition.
@@ -64,11 +66,13 @@ const std::vector<LineDefinition> EducationLines = {
     {u"1"_s, 2, u"RECEITA DE TRANSFERÊNCIAS CONSTITUCIONAIS"_s, QString()},
     {u"1"_s, 2, u"COTA-PARTE FPM"_s, u"RECDIS.CODRE LIKE '1721.01.02%'"_s},
     {u"1"_s, 2, u"COTA-PARTE ICMS"_s, u"RECDIS.CODRE LIKE '1722.01.01%'"_s},
-    {u"1"_s, 3, u"RECEITAS DO FUNDEB"_s, u"RECDIS.CODRE LIKE '1724%' OR (RECDIS.CODRE LIKE '1325%' AND RECDIS.TIPO = 'FU')"_s},
+    {u"1"_s, 3, u"RECEITAS DO FUNDEB"_s,
+     u"RECDIS.CODRE LIKE '1724%' OR (RECDIS.CODRE LIKE '1325%' AND RECDIS.TIPO = 'FU')"_s},
     {u"8"_s, 1, u"REMUNERAÇÃO DO MAGISTÉRIO"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.11%'"_s},
     {u"8"_s, 1, u"OBRIGAÇÕES PATRONAIS"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.13%'"_s},
     {u"9"_s, 1, u"MATERIAL DE CONSUMO"_s, u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.30%'"_s},
-    {u"9"_s, 1, u"SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"_s, u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.39%'"_s},
+    {u"9"_s, 1, u"SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"_s,
+     u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.39%'"_s},
 };
 
 void writeLineDefinitions(fb::Transaction& transaction, const QString& table, const std::vector<LineDefinition>& lines)
@@ -108,11 +112,12 @@ void writeBindings(fb::Transaction& transaction, const Municipality& municipalit
     std::vector<Row> codes;
     for (const BindingInfo& info : municipality.bindings())
         codes.push_back({info.binding.group, info.binding.code, info.nome, info.tipo, info.binding.empresa()});
-    writeAll(transaction, u"VINCODIGO"_s,
-             {u"VINGRUPO"_s, u"VINCODIGO"_s, u"VINCODIGONOME"_s, u"TIPO"_s, u"EMPRESA"_s}, codes);
+    writeAll(transaction, u"VINCODIGO"_s, {u"VINGRUPO"_s, u"VINCODIGO"_s, u"VINCODIGONOME"_s, u"TIPO"_s, u"EMPRESA"_s},
+             codes);
     std::vector<Row> agreements;
     for (const Agreement& a : municipality.agreements())
-        agreements.push_back({a.binding.group, a.binding.code, a.numero, a.nome, a.especif, 7, money(a.valueCents), a.tipo});
+        agreements.push_back(
+            {a.binding.group, a.binding.code, a.numero, a.nome, a.especif, 7, money(a.valueCents), a.tipo});
     writeAll(transaction, u"CADCONV"_s,
              {u"VINGRUPO"_s, u"VINCODIGO"_s, u"NUMERO"_s, u"NOME"_s, u"ESPECIF"_s, u"CODIF"_s, u"VALOR"_s, u"TIPO"_s},
              agreements);
@@ -140,14 +145,18 @@ void writeChart(fb::Transaction& transaction, const Municipality& municipality)
 void writeBanksAndCreditors(fb::Transaction& transaction, const Municipality& municipality)
 {
     writeAll(transaction, u"BANCOS"_s, {u"BANCO"_s, u"NOME"_s},
-             {{u"001"_s, u"BANCO DO BRASIL S.A."_s}, {u"104"_s, u"CAIXA ECONÔMICA FEDERAL"_s},
+             {{u"001"_s, u"BANCO DO BRASIL S.A."_s},
+              {u"104"_s, u"CAIXA ECONÔMICA FEDERAL"_s},
               {u"237"_s, u"BANCO BRADESCO S.A."_s}});
     TableWriter creditors(transaction, u"DESFOR"_s, {u"CODIF"_s, u"NOME"_s, u"INSMF"_s});
     for (int codif = 1; codif <= municipality.creditorCount(); ++codif) {
         const QString name = codif <= CreditorNames.size() ? CreditorNames[codif - 1]
                                                            : u"FORNECEDOR DE SERVIÇOS Nº %1 LTDA"_s.arg(codif);
-        creditors.add({codif, name, u"%1.%2.%3/0001-%4"_s.arg(10 + codif % 90).arg(100 + codif * 7 % 900)
-                                         .arg(codif % 1000, 3, 10, QChar(u'0')).arg(codif % 90 + 10)});
+        creditors.add({codif, name,
+                       u"%1.%2.%3/0001-%4"_s.arg(10 + codif % 90)
+                           .arg(100 + codif * 7 % 900)
+                           .arg(codif % 1000, 3, 10, QChar(u'0'))
+                           .arg(codif % 90 + 10)});
     }
 }
 
@@ -177,7 +186,8 @@ void writeClassification(fb::Transaction& transaction, const Municipality& munic
     writeAll(transaction, u"TABFUNCAO"_s, {u"FUNCAO"_s, u"NOME"_s}, functions);
     writeAll(transaction, u"TABSUBFUNCAO"_s, {u"SUBFUNCAO"_s, u"NOME"_s}, subfunctions);
     writeAll(transaction, u"TABPROGRAMA"_s, {u"PROGRAMA"_s, u"NOME"_s}, namedRows(municipality.programmes()));
-    writeAll(transaction, u"TABPROJATIV"_s, {u"PROJATIV"_s, u"NOME"_s}, namedRows(municipality.projectsAndActivities()));
+    writeAll(transaction, u"TABPROJATIV"_s, {u"PROJATIV"_s, u"NOME"_s},
+             namedRows(municipality.projectsAndActivities()));
     writeAll(transaction, u"TABCATEC"_s, {u"CATEC"_s, u"NOME"_s}, namedRows(elementNames()));
     writeAll(transaction, u"RECTAB"_s, {u"CODRE"_s, u"NOMRE"_s}, namedRows(municipality.revenueCodes()));
 }
@@ -186,8 +196,8 @@ void writeClassification(fb::Transaction& transaction, const Municipality& munic
 
 QString courtCode(const QString& balco)
 {
-    return balco.left(1) + u'.' + balco.mid(1, 1) + u'.' + balco.mid(2, 1) + u'.' + balco.mid(3, 1) + u'.' + balco.mid(4, 2)
-           + u".00.00"_s;
+    return balco.left(1) + u'.' + balco.mid(1, 1) + u'.' + balco.mid(2, 1) + u'.' + balco.mid(3, 1) + u'.'
+        + balco.mid(4, 2) + u".00.00"_s;
 }
 
 void writeRegisters(fb::Transaction& transaction, const Municipality& municipality)

@@ -19,8 +19,7 @@ QString insertStatement(const QString& table, const QStringList& columns)
 
 TableWriter::TableWriter(fb::Transaction& transaction, const QString& table, const QStringList& columns)
     : m_insert(transaction, insertStatement(table, columns)), m_columnCount(static_cast<int>(columns.size()))
-{
-}
+{}
 
 void TableWriter::add(const std::vector<core::Value>& values)
 {

@@ -28,11 +28,11 @@ struct ElementRange {
     std::int64_t low, high;
 };
 const std::vector<ElementRange> ElementRanges = {
-    {u"3.1.90.11"_s, 5'000'00, 60'000'00}, {u"3.1.90.13"_s, 1'000'00, 15'000'00},
-    {u"3.1.90.01"_s, 5'000'00, 40'000'00}, {u"3.1.90.03"_s, 3'000'00, 20'000'00},
-    {u"3.1.90.04"_s, 2'000'00, 30'000'00}, {u"3.2.90.21"_s, 10'000'00, 80'000'00},
-    {u"3.3.90.14"_s, 100'00, 1'500'00},    {u"3.3.90.30"_s, 200'00, 12'000'00},
-    {u"3.3.90.39"_s, 500'00, 25'000'00},   {u"3.3.50.43"_s, 5'000'00, 50'000'00},
+    {u"3.1.90.11"_s, 5'000'00, 60'000'00},   {u"3.1.90.13"_s, 1'000'00, 15'000'00},
+    {u"3.1.90.01"_s, 5'000'00, 40'000'00},   {u"3.1.90.03"_s, 3'000'00, 20'000'00},
+    {u"3.1.90.04"_s, 2'000'00, 30'000'00},   {u"3.2.90.21"_s, 10'000'00, 80'000'00},
+    {u"3.3.90.14"_s, 100'00, 1'500'00},      {u"3.3.90.30"_s, 200'00, 12'000'00},
+    {u"3.3.90.39"_s, 500'00, 25'000'00},     {u"3.3.50.43"_s, 5'000'00, 50'000'00},
     {u"4.4.90.51"_s, 20'000'00, 150'000'00}, {u"4.4.90.52"_s, 1'000'00, 30'000'00},
     {u"4.4.90.61"_s, 50'000'00, 300'000'00}, {u"4.6.90.71"_s, 20'000'00, 100'000'00},
 };
@@ -58,9 +58,8 @@ std::int64_t upToThousands(std::int64_t cents)
 class Planner {
 public:
     Planner(const Municipality& municipality, std::int64_t ledgerRows)
-        : m_m(municipality),
-          m_random(static_cast<std::uint64_t>(municipality.year()) * 7919u + 17u
-                   + static_cast<std::uint64_t>(municipality.porte()) * 1'000'003u),
+        : m_m(municipality), m_random(static_cast<std::uint64_t>(municipality.year()) * 7919u + 17u
+                                      + static_cast<std::uint64_t>(municipality.porte()) * 1'000'003u),
           m_targetRows(ledgerRows)
     {
         m_plan.year = municipality.year();
@@ -116,14 +115,16 @@ private:
                     m_contingency = static_cast<int>(m_plan.allocations.size());
                 else
                     m_spendable.push_back(static_cast<int>(m_plan.allocations.size()));
-                m_plan.allocations.push_back({++ficha, a, element, u"N"_s, chart::Payables, actions[a].binding, 0, 0, 0});
+                m_plan.allocations.push_back(
+                    {++ficha, a, element, u"N"_s, chart::Payables, actions[a].binding, 0, 0, 0});
             }
         m_budgetary = static_cast<int>(m_plan.allocations.size());
         ficha = (ficha / 1000 + 1) * 1000;
         for (const ExtraAllocation& extra : m_m.extraAllocations()) {
             if (extra.balco.startsWith(u"3236"_s))
                 m_withholdings.push_back(static_cast<int>(m_plan.allocations.size()));
-            m_plan.allocations.push_back({++ficha, extra.action, QString(), u"S"_s, extra.balco, extra.binding, 0, 0, 0});
+            m_plan.allocations.push_back(
+                {++ficha, extra.action, QString(), u"S"_s, extra.balco, extra.binding, 0, 0, 0});
         }
     }
 
@@ -183,7 +184,8 @@ private:
             const bool processed = balco == chart::RestosProcessed;
             for (int i = 0; i < perAllocation; ++i) {
                 Commitment& restos = commit(a, day(0), m_random.between(800'00, 20'000'00), u"OR"_s);
-                restos.nempg = (m_plan.year - 1 - i % 3) % 100 * 100'000 + restos.pkemp;  // numbered in the year of origin
+                restos.nempg =
+                    (m_plan.year - 1 - i % 3) % 100 * 100'000 + restos.pkemp;  // numbered in the year of origin
                 restos.restosAPagar = true;
                 if (!processed && m_random.chance(10)) {
                     restos.annulments.push_back({day(static_cast<int>(m_random.between(60, 300))), restos.cents});
@@ -267,11 +269,12 @@ private:
 
         const int kind = m_random.below(100);
         const QString tpem = kind < 65 ? u"OR"_s : kind < 85 ? u"GL"_s : u"ES"_s;
-        const QDate committed = tpem != u"OR"_s && m_random.chance(40) ? day(static_cast<int>(m_random.between(1, 25))) : date;
+        const QDate committed =
+            tpem != u"OR"_s && m_random.chance(40) ? day(static_cast<int>(m_random.between(1, 25))) : date;
         Commitment& commitment = commit(allocation, committed, cents, tpem);
         if (m_random.chance(6)) {
-            commitment.annulments.push_back({clampToYear(committed.addDays(m_random.between(3, 25))),
-                                             percentOf(cents, m_random.between(10, 40))});
+            commitment.annulments.push_back(
+                {clampToYear(committed.addDays(m_random.between(3, 25))), percentOf(cents, m_random.between(10, 40))});
             m_rows += RowsPerAnnulment;
         }
         if (cents >= 8'000'00)
@@ -357,14 +360,15 @@ private:
                     pending.push_back({commitment.parts[p].paid, commitment.binding, c, p});
         }
         std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
-            return std::tie(a.date, a.binding.group, a.binding.code) < std::tie(b.date, b.binding.group, b.binding.code);
+            return std::tie(a.date, a.binding.group, a.binding.code)
+                < std::tie(b.date, b.binding.group, b.binding.code);
         });
         bool outOfStepPlaced = false;
         int itemsInOrder = 0;
         const bool canSplit = !m_m.collectionAccounts().empty();
         for (const Pending& payment : pending) {
             const bool sameOrder = !m_plan.orders.empty() && m_plan.orders.back().date == payment.date
-                                   && m_plan.orders.back().binding == payment.binding && itemsInOrder < 3;
+                && m_plan.orders.back().binding == payment.binding && itemsInOrder < 3;
             if (!sameOrder) {
                 PaymentOrder order;
                 order.ordpg = static_cast<int>(m_plan.orders.size()) + 1;
@@ -398,10 +402,10 @@ private:
             const int kind = kinds[d % kinds.size()];
             const bool reallocation = kind == 1 && d % 14 == 1;
             const QString history = reallocation ? u"Remanejamento de dotações entre elementos da mesma ação"_s
-                                    : kind == 1 || kind == 9 ? u"Abre crédito suplementar por anulação de dotações"_s
-                                    : kind == 2 ? u"Abre crédito suplementar por excesso de arrecadação"_s
-                                    : kind == 4 ? u"Abre crédito suplementar por operação de crédito"_s
-                                                : u"Abre crédito adicional suplementar por superávit financeiro"_s;
+                : kind == 1 || kind == 9         ? u"Abre crédito suplementar por anulação de dotações"_s
+                : kind == 2                      ? u"Abre crédito suplementar por excesso de arrecadação"_s
+                : kind == 4                      ? u"Abre crédito suplementar por operação de crédito"_s
+                                                 : u"Abre crédito adicional suplementar por superávit financeiro"_s;
             const Decree decree{101 + d, QDate(m_plan.year, 2 + d % 10, 5 + (d * 7) % 20), history};
             m_plan.decrees.push_back(decree);
             for (int i = 0; i < perDecree; ++i) {
@@ -421,8 +425,9 @@ private:
     {
         const Binding& binding = m_plan.allocations[target].binding;
         for (int step = 1; step < static_cast<int>(m_spendable.size()); ++step) {
-            const int candidate = m_spendable[(std::find(m_spendable.begin(), m_spendable.end(), target) - m_spendable.begin()
-                                               + step) % m_spendable.size()];
+            const int candidate =
+                m_spendable[(std::find(m_spendable.begin(), m_spendable.end(), target) - m_spendable.begin() + step)
+                            % m_spendable.size()];
             if (m_plan.allocations[candidate].binding == binding)
                 return candidate;
         }
@@ -450,14 +455,15 @@ private:
         int ntransf = 0;
         for (int month = 1; month <= 12; ++month)
             for (const int account : m_m.collectionAccounts())
-                m_plan.transfers.push_back({++ntransf, QDate(m_plan.year, month, 28), account, general,
-                                            std::max<std::int64_t>(percentOf(collected[{account, month}], 90), 1'000'00)});
+                m_plan.transfers.push_back(
+                    {++ntransf, QDate(m_plan.year, month, 28), account, general,
+                     std::max<std::int64_t>(percentOf(collected[{account, month}], 90), 1'000'00)});
         for (int a = 0; a + 1 < static_cast<int>(accounts.size()); ++a) {
             if (a != m_m.mainAccount(accounts[a].binding) || !(accounts[a + 1].binding == accounts[a].binding))
                 continue;
             for (int month = 3; month <= 12; month += 3)
-                m_plan.transfers.push_back({++ntransf, QDate(m_plan.year, month, 10), a, a + 1,
-                                            percentOf(accounts[a].openingCents, 10)});
+                m_plan.transfers.push_back(
+                    {++ntransf, QDate(m_plan.year, month, 10), a, a + 1, percentOf(accounts[a].openingCents, 10)});
         }
         m_plan.transfers.push_back({++ntransf, QDate(m_plan.year, 5, 18), m_m.mainAccount({u"003"_s, u"001"_s}),
                                     m_m.mainAccount({u"003"_s, u"060"_s}), 5'000'00});
@@ -472,8 +478,8 @@ private:
             reserved[reserve.allocation] += reserve.cents;
         for (int a = 0; a < m_budgetary; ++a) {
             Allocation& allocation = m_plan.allocations[a];
-            const std::int64_t needed = allocation.committedCents + reserved[a] + percentOf(allocation.committedCents, 5)
-                                        + 1'000'00 - allocation.alteredCents;
+            const std::int64_t needed = allocation.committedCents + reserved[a]
+                + percentOf(allocation.committedCents, 5) + 1'000'00 - allocation.alteredCents;
             allocation.dotacCents = a == m_contingency ? 0 : upToThousands(needed);
         }
     }

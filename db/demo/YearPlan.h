@@ -21,9 +21,9 @@ namespace kaldademo {
 
 struct Allocation {
     int ficha = 0;
-    int action = 0;      // index in the municipality's actions
-    QString catec;       // empty for the extra-budgetary ones
-    QString extra;       // "N" or "S"
+    int action = 0;  // index in the municipality's actions
+    QString catec;   // empty for the extra-budgetary ones
+    QString extra;   // "N" or "S"
     QString balco;
     Binding binding;
     std::int64_t committedCents = 0;
@@ -35,9 +35,9 @@ struct Allocation {
 struct CommitmentPart {
     int numsub = 0;
     std::int64_t cents = 0;
-    QDate liquidated;   // null when not liquidated by 31 December
-    QDate paid;         // null when not paid
-    int order = 0;      // payment order, 0 when not paid
+    QDate liquidated;  // null when not liquidated by 31 December
+    QDate paid;        // null when not paid
+    int order = 0;     // payment order, 0 when not paid
 };
 
 // A reduction of a commitment: a row of its own with a negative value.
@@ -54,10 +54,10 @@ struct Commitment {
     int codif = 0;
     QDate date;
     std::int64_t cents = 0;
-    QString tpem;        // "OR", "ES", "GL", "AD", "RD"
+    QString tpem;  // "OR", "ES", "GL", "AD", "RD"
     std::vector<Annulment> annulments;
-    int reserve = 0;     // RESERVA.NUMRES, 0 for none
-    int tender = -1;     // index of the tender modality, -1 for none
+    int reserve = 0;  // RESERVA.NUMRES, 0 for none
+    int tender = -1;  // index of the tender modality, -1 for none
     bool restosAPagar = false;
     std::vector<CommitmentPart> parts;
 
@@ -71,7 +71,7 @@ struct Commitment {
 };
 
 struct RevenuePosting {
-    int line = 0;        // index in the municipality's revenue lines
+    int line = 0;  // index in the municipality's revenue lines
     QDate date;
     std::int64_t cents = 0;  // negative for deductions
     int account = 0;         // index in the municipality's bank accounts
@@ -81,7 +81,7 @@ struct PaymentOrder {
     int ordpg = 0;
     QDate date;
     Binding binding;
-    bool paid = true;        // COMP "S"
+    bool paid = true;  // COMP "S"
     bool splitAcrossAccounts = false;
     bool outOfStep = false;  // apportionment one real short of the cheques
 };
@@ -91,7 +91,7 @@ struct Alteration {
     int allocation = 0;
     QDate date;
     std::int64_t cents = 0;
-    int kind = 0;            // DESALD.IE
+    int kind = 0;  // DESALD.IE
 };
 
 struct Decree {
@@ -103,7 +103,7 @@ struct Decree {
 struct Transfer {
     int ntransf = 0;
     QDate date;
-    int from = 0;   // index in the municipality's bank accounts
+    int from = 0;  // index in the municipality's bank accounts
     int to = 0;
     std::int64_t cents = 0;
 };

@@ -14,15 +14,34 @@ namespace kaldademo {
 namespace {
 
 // Ledger history codes.
-enum History { Opening = 1, RevenueHistory = 10, DeductionHistory = 11, CommitmentHistory = 20,
-               AnnulmentHistory = 21, PaymentHistory = 30, TransferHistory = 40, AlterationHistory = 45,
-               AssetHistory = 50, ContractHistory = 55, MonthResultHistory = 60, ClosingHistory = 90 };
+enum History {
+    Opening = 1,
+    RevenueHistory = 10,
+    DeductionHistory = 11,
+    CommitmentHistory = 20,
+    AnnulmentHistory = 21,
+    PaymentHistory = 30,
+    TransferHistory = 40,
+    AlterationHistory = 45,
+    AssetHistory = 50,
+    ContractHistory = 55,
+    MonthResultHistory = 60,
+    ClosingHistory = 90
+};
 
 // Entry types of the ledger: 1, 2, 3 the opening balances (financial, payables,
 // assets), 4 the budget opening, 10 ordinary entries, 34 and 36 year-end closing, 35
 // the transfer of the result.
-enum EntryType { OpeningFinancial = 1, OpeningPayables = 2, OpeningAssets = 3, OpeningBudget = 4, Ordinary = 10,
-                 ClosingBudget = 34, ResultTransfer = 35, ClosingPayables = 36 };
+enum EntryType {
+    OpeningFinancial = 1,
+    OpeningPayables = 2,
+    OpeningAssets = 3,
+    OpeningBudget = 4,
+    Ordinary = 10,
+    ClosingBudget = 34,
+    ResultTransfer = 35,
+    ClosingPayables = 36
+};
 
 QString describeElement(const QString& catec)
 {
@@ -39,7 +58,8 @@ QString describeElement(const QString& catec)
     for (const auto& [prefix, text] : texts)
         if (catec.startsWith(prefix))
             return text;
-    return catec.isEmpty() ? u"Recolhimento de contribuições retidas"_s : u"Despesa com "_s + elementName(catec).toLower();
+    return catec.isEmpty() ? u"Recolhimento de contribuições retidas"_s
+                           : u"Despesa com "_s + elementName(catec).toLower();
 }
 
 QString cfpro(const Action& action)
@@ -73,8 +93,7 @@ public:
           m_bank(transaction, u"ORDCAI"_s,
                  {u"NUMORD"_s, u"CONTA"_s, u"DTLAN"_s, u"DEBIT"_s, u"CREDI"_s, u"NTRANSF"_s, u"HISTORICO"_s}),
           m_contracted(plan.commitments.size() + 1, false)
-    {
-    }
+    {}
 
     WrittenYear run()
     {
@@ -101,7 +120,10 @@ public:
 private:
     QDate firstDay() const { return QDate(m_plan.year, 1, 1); }
     QDate lastDay() const { return QDate(m_plan.year, 12, 31); }
-    const Allocation& allocation(const Commitment& commitment) const { return m_plan.allocations[commitment.allocation]; }
+    const Allocation& allocation(const Commitment& commitment) const
+    {
+        return m_plan.allocations[commitment.allocation];
+    }
     // Assets of the prefecture are larger in a larger municipality.
     std::int64_t scaled(std::int64_t cents) const
     {
@@ -112,7 +134,8 @@ private:
     void moveBank(int account, const QDate& date, std::int64_t debit, std::int64_t credit, const core::Value& ntransf,
                   const QString& text)
     {
-        m_bank.add({m_bank.count() + 1, m_m.bankAccounts()[account].conta, date, money(debit), money(credit), ntransf, text});
+        m_bank.add(
+            {m_bank.count() + 1, m_m.bankAccounts()[account].conta, date, money(debit), money(credit), ntransf, text});
         m_bankBalances[account] += credit - debit;
     }
 
@@ -177,10 +200,12 @@ private:
         const QString debt = u"Dívida fundada do exercício anterior"_s;
         switch (m_plan.netPosition) {
         case NetPosition::NetAssets:
-            post(firstDay(), OpeningAssets, Opening, chart::NetAssets, chart::FundedDebt, netAssets * 3 / 10, debt, own);
+            post(firstDay(), OpeningAssets, Opening, chart::NetAssets, chart::FundedDebt, netAssets * 3 / 10, debt,
+                 own);
             break;
         case NetPosition::Uncovered:
-            post(firstDay(), OpeningAssets, Opening, chart::NetAssets, chart::FundedDebt, netAssets * 8 / 10, debt, own);
+            post(firstDay(), OpeningAssets, Opening, chart::NetAssets, chart::FundedDebt, netAssets * 8 / 10, debt,
+                 own);
             post(firstDay(), OpeningAssets, Opening, chart::UncoveredLiabilities, chart::FundedDebt, netAssets / 2,
                  u"Passivo real descoberto do exercício anterior"_s, own);
             break;
@@ -190,18 +215,18 @@ private:
         }
         post(firstDay(), OpeningAssets, Opening, chart::ContractsInForce, chart::CompensationAccumulated,
              scaled(380'000'00), u"Contratos em execução do exercício anterior"_s, own);
-        post(firstDay(), OpeningAssets, Opening, chart::GuaranteesReceived, chart::GuaranteeDepositors, scaled(54'000'00),
-             u"Cauções de contratos em vigor"_s, own);
+        post(firstDay(), OpeningAssets, Opening, chart::GuaranteesReceived, chart::GuaranteeDepositors,
+             scaled(54'000'00), u"Cauções de contratos em vigor"_s, own);
     }
 
     // The allocations, and the credit the budget authorises per element and binding.
     void writeAllocations()
     {
         TableWriter desdis(m_transaction, u"DESDIS"_s,
-                           {u"FICHA"_s, u"EXTRA"_s, u"BALCO"_s, u"TIPO"_s, u"CATEC"_s, u"CFPRO"_s, u"FUNCAO"_s,
-                            u"SUBFUNCAO"_s, u"PROGRAMA"_s, u"PROJATIV"_s, u"PODER"_s, u"ORGAO"_s, u"UNIDADE"_s,
-                            u"CODLO"_s, u"DOTAC"_s, u"ALTDO"_s, u"CREDITO"_s, u"INCI"_s, u"TIPOORC"_s, u"VINGRUPO"_s,
-                            u"VINCODIGO"_s});
+                           {u"FICHA"_s,   u"EXTRA"_s,     u"BALCO"_s,    u"TIPO"_s,     u"CATEC"_s,   u"CFPRO"_s,
+                            u"FUNCAO"_s,  u"SUBFUNCAO"_s, u"PROGRAMA"_s, u"PROJATIV"_s, u"PODER"_s,   u"ORGAO"_s,
+                            u"UNIDADE"_s, u"CODLO"_s,     u"DOTAC"_s,    u"ALTDO"_s,    u"CREDITO"_s, u"INCI"_s,
+                            u"TIPOORC"_s, u"VINGRUPO"_s,  u"VINCODIGO"_s});
         std::map<std::tuple<QString, QString, QString>, std::int64_t> credit;  // element, group, code
         for (const Allocation& line : m_plan.allocations) {
             const Action& action = m_m.actions()[line.action];
@@ -209,11 +234,27 @@ private:
             // Every seventh allocation has no credit kind yet: the budget alterations
             // statement fills it in.
             const core::Value credito = line.ficha % 7 == 0 ? core::Value() : core::Value(u"OR"_s);
-            desdis.add({line.ficha, line.extra, line.balco, textOrNull(action.tipo), textOrNull(line.catec),
-                        cfpro(action), action.funcao, action.subfuncao, action.programa, action.projativ, action.poder,
-                        action.orgao, action.unidade, action.poder + action.orgao + action.unidade,
-                        money(budgetary ? line.dotacCents : 0), money(line.alteredCents), credito, textOrNull(action.inci),
-                        action.tipo == u"SD"_s ? u"S"_s : u"F"_s, line.binding.group, line.binding.code});
+            desdis.add({line.ficha,
+                        line.extra,
+                        line.balco,
+                        textOrNull(action.tipo),
+                        textOrNull(line.catec),
+                        cfpro(action),
+                        action.funcao,
+                        action.subfuncao,
+                        action.programa,
+                        action.projativ,
+                        action.poder,
+                        action.orgao,
+                        action.unidade,
+                        action.poder + action.orgao + action.unidade,
+                        money(budgetary ? line.dotacCents : 0),
+                        money(line.alteredCents),
+                        credito,
+                        textOrNull(action.inci),
+                        action.tipo == u"SD"_s ? u"S"_s : u"F"_s,
+                        line.binding.group,
+                        line.binding.code});
             if (budgetary)
                 credit[{line.catec, line.binding.group, line.binding.code}] += line.dotacCents;
         }
@@ -240,7 +281,8 @@ private:
             post(firstDay(), OpeningBudget, Opening, m_m.forecastAccount(i), chart::BudgetTransit, net[i],
                  u"Receita prevista no orçamento - "_s + lines[i].codre, lines[i].binding);
 
-        TableWriter receit(m_transaction, u"RECEIT"_s, {u"LANCAMENTO"_s, u"FICHA"_s, u"VAREC"_s, u"DTLAN"_s, u"CONTA"_s});
+        TableWriter receit(m_transaction, u"RECEIT"_s,
+                           {u"LANCAMENTO"_s, u"FICHA"_s, u"VAREC"_s, u"DTLAN"_s, u"CONTA"_s});
         for (const RevenuePosting& posting : m_plan.revenue) {
             const RevenueLine& line = lines[posting.line];
             const BankAccount& bank = m_m.bankAccounts()[posting.account];
@@ -249,8 +291,8 @@ private:
             if (posting.cents > 0) {
                 const QString text = u"Arrecadação da receita "_s + line.codre;
                 moveBank(posting.account, posting.date, 0, posting.cents, core::Value(), u"Receita "_s + line.codre);
-                post(posting.date, Ordinary, RevenueHistory, chart::RevenueRealized, chart::RevenueExecuted, posting.cents,
-                     text, line.binding);
+                post(posting.date, Ordinary, RevenueHistory, chart::RevenueRealized, chart::RevenueExecuted,
+                     posting.cents, text, line.binding);
                 postGain(posting.date, RevenueHistory, bank.balco, variation, posting.cents, text, line.binding);
             } else {
                 const QString text = u"Dedução para formação do FUNDEB "_s + line.codre;
@@ -273,11 +315,13 @@ private:
     void writeCommitments()
     {
         TableWriter despes(m_transaction, u"DESPES"_s,
-                           {u"PKEMP"_s, u"PKEMPA"_s, u"NEMPG"_s, u"SUBEM"_s, u"FICHA"_s, u"CODIF"_s, u"DATAE"_s,
-                            u"VADEM"_s, u"ANULA"_s, u"TPEM"_s, u"TIPO"_s, u"CATEC"_s, u"CATEC_ANT"_s, u"CFPRO_ANT"_s,
-                            u"PROC"_s, u"LICIT"_s, u"NUMLIC"_s, u"NUMLICMOD"_s, u"CONTRATO"_s, u"PRODU"_s, u"DTPAG"_s,
-                            u"VENCI"_s, u"RESERVA"_s, u"INCORPA"_s, u"VINGRUPO"_s, u"VINCODIGO"_s});
-        TableWriter liquidations(m_transaction, u"LIQUIDACAO"_s, {u"PKLIQ"_s, u"PKEMP"_s, u"NUMSUB"_s, u"DATAE"_s, u"VALOR"_s});
+                           {u"PKEMP"_s,     u"PKEMPA"_s,    u"NEMPG"_s, u"SUBEM"_s, u"FICHA"_s,   u"CODIF"_s,
+                            u"DATAE"_s,     u"VADEM"_s,     u"ANULA"_s, u"TPEM"_s,  u"TIPO"_s,    u"CATEC"_s,
+                            u"CATEC_ANT"_s, u"CFPRO_ANT"_s, u"PROC"_s,  u"LICIT"_s, u"NUMLIC"_s,  u"NUMLICMOD"_s,
+                            u"CONTRATO"_s,  u"PRODU"_s,     u"DTPAG"_s, u"VENCI"_s, u"RESERVA"_s, u"INCORPA"_s,
+                            u"VINGRUPO"_s,  u"VINCODIGO"_s});
+        TableWriter liquidations(m_transaction, u"LIQUIDACAO"_s,
+                                 {u"PKLIQ"_s, u"PKEMP"_s, u"NUMSUB"_s, u"DATAE"_s, u"VALOR"_s});
         TableWriter contracts(m_transaction, u"CONTRATOS"_s, {u"CODIGO"_s, u"DTASSI"_s, u"DTVENCE"_s, u"DESCRICAO"_s});
         int annulmentKey = static_cast<int>(m_plan.commitments.size());
         std::map<int, int> tenderNumbers;
@@ -290,8 +334,10 @@ private:
             QDate lastPayment, firstLiquidation;
             for (const CommitmentPart& part : c.parts) {
                 if (part.liquidated.isValid()) {
-                    liquidations.add({liquidations.count() + 1, c.pkemp, part.numsub, part.liquidated, money(part.cents)});
-                    firstLiquidation = firstLiquidation.isValid() ? std::min(firstLiquidation, part.liquidated) : part.liquidated;
+                    liquidations.add(
+                        {liquidations.count() + 1, c.pkemp, part.numsub, part.liquidated, money(part.cents)});
+                    firstLiquidation =
+                        firstLiquidation.isValid() ? std::min(firstLiquidation, part.liquidated) : part.liquidated;
                 }
                 if (part.paid.isValid())
                     lastPayment = std::max(lastPayment, part.paid);
@@ -307,7 +353,8 @@ private:
                     numlic = number;
                     numlicmod = modality.left(2) + u' ' + number;
                     if (c.cents >= 20'000'00) {
-                        contrato = u"%1%2"_s.arg(m_plan.year % 100, 2, 10, QChar(u'0')).arg(++contractNumber % 100000, 5, 10, QChar(u'0'));
+                        contrato = u"%1%2"_s.arg(m_plan.year % 100, 2, 10, QChar(u'0'))
+                                       .arg(++contractNumber % 100000, 5, 10, QChar(u'0'));
                         contracts.add({contrato, c.date.addDays(-2), c.date.addDays(365), produ});
                         // Signed two days before, but never among the opening entries of 1 January.
                         post(std::max(c.date.addDays(-2), firstDay().addDays(1)), Ordinary, ContractHistory,
@@ -320,25 +367,65 @@ private:
             const QString tipo = line.extra == u"N"_s || c.restosAPagar ? action.tipo : QString();
             const core::Value incorpa = catec.startsWith(u"4.4.90.51"_s) ? core::Value(u"N"_s) : core::Value();
             const QString proc = u"%1/%2"_s.arg(c.pkemp % 10000, 4, 10, QChar(u'0')).arg(c.date.year());
-            despes.add({c.pkemp, core::Value(), c.nempg, c.parts.size() > 1 ? static_cast<int>(c.parts.size()) : 0,
-                        line.ficha, c.codif, c.date, money(c.cents), money(c.annulledCents()), c.tpem, textOrNull(tipo),
+            despes.add({c.pkemp,
+                        core::Value(),
+                        c.nempg,
+                        c.parts.size() > 1 ? static_cast<int>(c.parts.size()) : 0,
+                        line.ficha,
+                        c.codif,
+                        c.date,
+                        money(c.cents),
+                        money(c.annulledCents()),
+                        c.tpem,
+                        textOrNull(tipo),
                         c.restosAPagar ? core::Value() : textOrNull(catec),
-                        c.restosAPagar ? core::Value(catec) : core::Value(), c.restosAPagar ? core::Value(cfpro(action)) : core::Value(),
-                        proc, licit, numlic, numlicmod, contrato, produ,
+                        c.restosAPagar ? core::Value(catec) : core::Value(),
+                        c.restosAPagar ? core::Value(cfpro(action)) : core::Value(),
+                        proc,
+                        licit,
+                        numlic,
+                        numlicmod,
+                        contrato,
+                        produ,
                         lastPayment.isValid() ? core::Value(lastPayment) : core::Value(),
                         firstLiquidation.isValid() ? core::Value(firstLiquidation) : core::Value(),
-                        c.reserve ? core::Value(c.reserve) : core::Value(), incorpa, c.binding.group, c.binding.code});
+                        c.reserve ? core::Value(c.reserve) : core::Value(),
+                        incorpa,
+                        c.binding.group,
+                        c.binding.code});
             for (const Annulment& annulment : c.annulments)
-                despes.add({++annulmentKey, c.pkemp, c.nempg, 0, line.ficha, c.codif, annulment.date, money(-annulment.cents),
-                            money(0), c.tpem, textOrNull(tipo), textOrNull(catec), core::Value(), core::Value(), proc,
-                            core::Value(), core::Value(), core::Value(), core::Value(),
-                            u"Anulação do empenho %1"_s.arg(c.nempg), core::Value(), core::Value(), core::Value(),
-                            core::Value(), c.binding.group, c.binding.code});
+                despes.add({++annulmentKey,
+                            c.pkemp,
+                            c.nempg,
+                            0,
+                            line.ficha,
+                            c.codif,
+                            annulment.date,
+                            money(-annulment.cents),
+                            money(0),
+                            c.tpem,
+                            textOrNull(tipo),
+                            textOrNull(catec),
+                            core::Value(),
+                            core::Value(),
+                            proc,
+                            core::Value(),
+                            core::Value(),
+                            core::Value(),
+                            core::Value(),
+                            u"Anulação do empenho %1"_s.arg(c.nempg),
+                            core::Value(),
+                            core::Value(),
+                            core::Value(),
+                            core::Value(),
+                            c.binding.group,
+                            c.binding.code});
             postCommitment(c, line);
         }
         TableWriter reserves(m_transaction, u"RESERVA"_s, {u"NUMRES"_s, u"FICHA"_s, u"VALOR"_s, u"DATA"_s});
         for (const Reserve& reserve : m_plan.reserves)
-            reserves.add({reserve.numres, m_plan.allocations[reserve.allocation].ficha, money(reserve.cents), reserve.date});
+            reserves.add(
+                {reserve.numres, m_plan.allocations[reserve.allocation].ficha, money(reserve.cents), reserve.date});
     }
 
     // A commitment executes the budget (budget system) and creates a payable, a loss
@@ -366,7 +453,8 @@ private:
             if (budgetary)
                 post(annulment.date, Ordinary, AnnulmentHistory, chart::ExpenseCommitted, chart::ExpenseExecuted,
                      annulment.cents, undo, c.binding);
-            postGain(annulment.date, AnnulmentHistory, line.balco, expenseVariation(c), annulment.cents, undo, c.binding);
+            postGain(annulment.date, AnnulmentHistory, line.balco, expenseVariation(c), annulment.cents, undo,
+                     c.binding);
         }
     }
 
@@ -385,8 +473,9 @@ private:
         TableWriter orders(m_transaction, u"ORDPAG"_s, {u"ORDPG"_s, u"DTPAG"_s, u"COMP"_s, u"HISTORICO"_s});
         TableWriter paid(m_transaction, u"ORDPAGEMP"_s, {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"VALOR"_s});
         TableWriter cheques(m_transaction, u"CHEQORD"_s, {u"ORDPG"_s, u"CONTA"_s, u"CHEQN"_s, u"VALOR"_s});
-        TableWriter apportionment(m_transaction, u"RATEIO_PAGAMENTO"_s,
-                                  {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"CONTA"_s, u"NEMPG"_s, u"DTLAN"_s, u"VALOR"_s});
+        TableWriter apportionment(
+            m_transaction, u"RATEIO_PAGAMENTO"_s,
+            {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"CONTA"_s, u"NEMPG"_s, u"DTLAN"_s, u"VALOR"_s});
         std::map<int, int> lastCheque;
         for (const PaymentOrder& order : m_plan.orders) {
             orders.add({order.ordpg, order.date, order.paid ? u"S"_s : u"N"_s,
@@ -428,7 +517,8 @@ private:
 
     void writeTransfers()
     {
-        TableWriter transfers(m_transaction, u"TRANSFERENCIA"_s, {u"NTRANSF"_s, u"CONTAORIGEM"_s, u"CONTADESTINO"_s, u"DATA"_s});
+        TableWriter transfers(m_transaction, u"TRANSFERENCIA"_s,
+                              {u"NTRANSF"_s, u"CONTAORIGEM"_s, u"CONTADESTINO"_s, u"DATA"_s});
         for (const Transfer& t : m_plan.transfers) {
             const BankAccount& from = m_m.bankAccounts()[t.from];
             const BankAccount& to = m_m.bankAccounts()[t.to];
@@ -445,25 +535,24 @@ private:
     {
         switch (kind) {
         case 1:
-        case 9:
-            return chart::CancellationSource;
+        case 9: return chart::CancellationSource;
         case 2:
             for (const Agreement& agreement : m_m.agreements())
                 if (agreement.binding == binding)
                     return chart::AgreementSource;
             return chart::ExcessSource;
-        case 4:
-            return chart::CreditOperationSource;
-        default:
-            return chart::SurplusSource;
+        case 4: return chart::CreditOperationSource;
+        default: return chart::SurplusSource;
         }
     }
 
     void writeAlterations()
     {
-        TableWriter decrees(m_transaction, u"CADDECRETO"_s, {u"DECRETO"_s, u"DTLAN"_s, u"LEI"_s, u"DTLEI"_s, u"HISTORICO"_s});
+        TableWriter decrees(m_transaction, u"CADDECRETO"_s,
+                            {u"DECRETO"_s, u"DTLAN"_s, u"LEI"_s, u"DTLEI"_s, u"HISTORICO"_s});
         for (const Decree& decree : m_plan.decrees)
-            decrees.add({decree.number, decree.date, 1100 + decree.number % 100, decree.date.addDays(-5), decree.history});
+            decrees.add(
+                {decree.number, decree.date, 1100 + decree.number % 100, decree.date.addDays(-5), decree.history});
         TableWriter alterations(m_transaction, u"DESALD"_s,
                                 {u"LANCAMENTO"_s, u"FICHA"_s, u"VALOR"_s, u"DTLAN"_s, u"DECRETO"_s, u"IE"_s});
         for (const Alteration& a : m_plan.alterations) {
@@ -513,8 +602,9 @@ private:
         static const QStringList products = {u"001.0001"_s, u"001.0002"_s, u"002.0001"_s, u"002.0002"_s,
                                              u"003.0001"_s, u"003.0002"_s, u"004.0001"_s, u"004.0002"_s};
         TableWriter requisitions(m_transaction, u"REQUI"_s, {u"REQUI"_s, u"DATAE"_s, u"DTPAG"_s});
-        TableWriter items(m_transaction, u"ICADREQ"_s,
-                          {u"ITEM"_s, u"REQUI"_s, u"CADPRO"_s, u"QUAN1"_s, u"QUAN2"_s, u"VATO1"_s, u"VATO2"_s, u"DESTINO"_s});
+        TableWriter items(
+            m_transaction, u"ICADREQ"_s,
+            {u"ITEM"_s, u"REQUI"_s, u"CADPRO"_s, u"QUAN1"_s, u"QUAN2"_s, u"VATO1"_s, u"VATO2"_s, u"DESTINO"_s});
         for (int month = 1; month <= 12; ++month) {
             const int requi = month * 2;
             requisitions.add({requi - 1, QDate(m_plan.year, month, 5), QDate(m_plan.year, month, 8)});
@@ -526,8 +616,8 @@ private:
                     items.add({items.count() + 1, requi - 1, products[p], core::Decimal(600, 0), core::Decimal(0, 0),
                                money(unitCents * 600), money(0), destino});
                 const int issued = 40 + 10 * ((month + p) % 5);
-                items.add({items.count() + 1, requi, products[p], core::Decimal(0, 0), core::Decimal(issued, 0), money(0),
-                           money(unitCents * issued), destino});
+                items.add({items.count() + 1, requi, products[p], core::Decimal(0, 0), core::Decimal(issued, 0),
+                           money(0), money(unitCents * issued), destino});
             }
         }
     }
@@ -551,8 +641,8 @@ private:
             }
         const QStringList& immovable = m_m.immovableAssetAccounts();
         for (int k = 0; k < immovable.size(); ++k)
-            postGain(QDate(m_plan.year, 6, 30), AssetHistory, immovable[k], chart::Incorporations, 180'000'00 + 5'000'00 * k,
-                     u"(REO) Incorporação de imóvel construído - obra concluída"_s, own);
+            postGain(QDate(m_plan.year, 6, 30), AssetHistory, immovable[k], chart::Incorporations,
+                     180'000'00 + 5'000'00 * k, u"(REO) Incorporação de imóvel construído - obra concluída"_s, own);
         postGain(QDate(m_plan.year, 4, 20), AssetHistory, chart::Securities, chart::Incorporations, 8'000'00,
                  u"Aquisição de títulos da dívida pública"_s, own);
         const QStringList& debt = m_m.activeDebtAccounts();
@@ -587,18 +677,20 @@ private:
     {
         closeBudget();
         inscribeRestos();
-        const auto accountIs = [](const QString& code) { return [code](const QString& balco) { return balco == code; }; };
+        const auto accountIs = [](const QString& code) {
+            return [code](const QString& balco) { return balco == code; };
+        };
         for (const Ledger::Balance& b : m_ledger.balances(accountIs(chart::CompensationOfYear), 1, 12))
             post(lastDay(), ClosingPayables, ClosingHistory, chart::CompensationOfYear, chart::CompensationAccumulated,
                  -b.cents, u"Saldo transferido para a conta 241101"_s, b.binding);
         for (const Ledger::Balance& b : m_ledger.balances(accountIs(chart::PatrimonialResult), 1, 12)) {
             const QString text = u"Transferência do resultado patrimonial"_s;
             if (b.cents < 0)
-                post(lastDay(), ResultTransfer, ClosingHistory, chart::PatrimonialResult, chart::NetAssets, -b.cents, text,
-                     b.binding);
+                post(lastDay(), ResultTransfer, ClosingHistory, chart::PatrimonialResult, chart::NetAssets, -b.cents,
+                     text, b.binding);
             else
-                post(lastDay(), ResultTransfer, ClosingHistory, chart::NetAssets, chart::PatrimonialResult, b.cents, text,
-                     b.binding);
+                post(lastDay(), ResultTransfer, ClosingHistory, chart::NetAssets, chart::PatrimonialResult, b.cents,
+                     text, b.binding);
         }
     }
 
@@ -612,7 +704,8 @@ private:
             if (b.cents > 0)
                 post(lastDay(), ClosingBudget, ClosingHistory, chart::BudgetTransit, b.balco, b.cents, text, b.binding);
             else
-                post(lastDay(), ClosingBudget, ClosingHistory, b.balco, chart::BudgetTransit, -b.cents, text, b.binding);
+                post(lastDay(), ClosingBudget, ClosingHistory, b.balco, chart::BudgetTransit, -b.cents, text,
+                     b.binding);
         }
         std::map<QString, std::pair<Binding, std::array<std::int64_t, 2>>> execution;  // committed, realized
         const auto executed = [](const QString& balco) {
@@ -621,14 +714,15 @@ private:
         for (const Ledger::Balance& b : m_ledger.balances(executed, 1, 12)) {
             auto& entry = execution[b.binding.group + b.binding.code];
             entry.first = b.binding;
-            entry.second[b.balco == chart::ExpenseCommitted ? 0 : 1] = b.balco == chart::ExpenseCommitted ? -b.cents : b.cents;
+            entry.second[b.balco == chart::ExpenseCommitted ? 0 : 1] =
+                b.balco == chart::ExpenseCommitted ? -b.cents : b.cents;
         }
         for (const auto& [key, entry] : execution) {
             const auto& [binding, amounts] = entry;
             const std::int64_t committed = amounts[0], realized = amounts[1];
             const QString result = u"Resultado da execução orçamentária"_s;
-            post(lastDay(), ClosingBudget, ClosingHistory, chart::ExpenseCommitted, chart::RevenueRealized, committed, result,
-                 binding);
+            post(lastDay(), ClosingBudget, ClosingHistory, chart::ExpenseCommitted, chart::RevenueRealized, committed,
+                 result, binding);
             if (realized > committed)
                 post(lastDay(), ClosingBudget, ClosingHistory, chart::BudgetSurplus, chart::RevenueRealized,
                      realized - committed, result, binding);
@@ -699,15 +793,15 @@ private:
                 }
         }
         TableWriter balances(m_transaction, u"CONPLA_TCE_MES"_s,
-                             {u"UG"_s, u"MES"_s, u"BALCO"_s, u"VINGRUPO"_s, u"VINCODIGO"_s, u"SALDO_INICIAL"_s, u"DEBIT"_s,
-                              u"CREDI"_s, u"SALDO_FINAL"_s});
+                             {u"UG"_s, u"MES"_s, u"BALCO"_s, u"VINGRUPO"_s, u"VINCODIGO"_s, u"SALDO_INICIAL"_s,
+                              u"DEBIT"_s, u"CREDI"_s, u"SALDO_FINAL"_s});
         for (const auto& [key, movement] : months) {
             std::int64_t balance = 0;
             for (int month = 1; month <= 12; ++month) {
                 const std::int64_t closing = balance + movement[month].debit - movement[month].credit;
-                balances.add({std::get<0>(key), QString::number(month).rightJustified(2, u'0'), courtCode(std::get<1>(key)),
-                              std::get<2>(key), std::get<3>(key), money(balance), money(movement[month].debit),
-                              money(movement[month].credit), money(closing)});
+                balances.add({std::get<0>(key), QString::number(month).rightJustified(2, u'0'),
+                              courtCode(std::get<1>(key)), std::get<2>(key), std::get<3>(key), money(balance),
+                              money(movement[month].debit), money(movement[month].credit), money(closing)});
                 balance = closing;
             }
         }

@@ -33,12 +33,13 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(u"Cria o banco de dados contábil de demonstração (KALDA<ano>.FDB) "
                                      "da Prefeitura Municipal de São José do Vale."_s);
     parser.addHelpOption();
-    const QCommandLineOption yearOption(u"ano"_s, u"Exercício financeiro, de %1 a %2."_s.arg(kaldademo::FirstYear).arg(kaldademo::LastYear),
-                                        u"ano"_s);
+    const QCommandLineOption yearOption(
+        u"ano"_s, u"Exercício financeiro, de %1 a %2."_s.arg(kaldademo::FirstYear).arg(kaldademo::LastYear), u"ano"_s);
     const QCommandLineOption folderOption(u"saida"_s, u"Pasta onde o arquivo será criado."_s, u"pasta"_s);
-    const QCommandLineOption sizeOption(u"lancamentos"_s,
-                                        u"Número aproximado de lançamentos diários (CONDIA); padrão %1."_s.arg(kaldademo::DefaultLedgerRows),
-                                        u"N"_s, QString::number(kaldademo::DefaultLedgerRows));
+    const QCommandLineOption sizeOption(
+        u"lancamentos"_s,
+        u"Número aproximado de lançamentos diários (CONDIA); padrão %1."_s.arg(kaldademo::DefaultLedgerRows), u"N"_s,
+        QString::number(kaldademo::DefaultLedgerRows));
     const QCommandLineOption porteOption(u"porte"_s,
                                          u"Porte do município: pequeno, medio ou grande (cerca de 500 mil habitantes); "
                                          "padrão medio."_s,
@@ -50,7 +51,8 @@ int main(int argc, char* argv[])
     const int year = parser.value(yearOption).toInt(&yearOk);
     const qlonglong size = parser.value(sizeOption).toLongLong(&sizeOk);
     if (!yearOk || year < kaldademo::FirstYear || year > kaldademo::LastYear) {
-        err() << u"Informe o exercício com --ano, de %1 a %2."_s.arg(kaldademo::FirstYear).arg(kaldademo::LastYear) << Qt::endl;
+        err() << u"Informe o exercício com --ano, de %1 a %2."_s.arg(kaldademo::FirstYear).arg(kaldademo::LastYear)
+              << Qt::endl;
         return Usage;
     }
     const std::optional<kaldademo::Porte> porte = kaldademo::porteFromName(parser.value(porteOption));

@@ -50,8 +50,7 @@ public:
               veror::TypedValuesWindows& typedValues)
         : m_options(options), m_dm(dm), m_registry(registry), m_sink(sink), m_typedValues(typedValues),
           m_year(veror::ClientRecord::read(dm.Conexao()).year())
-    {
-    }
+    {}
 
     // The names of the vínculo as the window shows them; false, with the window's
     // message, when no group or code begins with the typed text.
@@ -117,7 +116,8 @@ public:
         return context;
     }
     bool isAvailable(const QString& form) const override { return m_registry.isAvailable(form); }
-    void runStatement(const veror::CatalogueEntry& entry, const QString& form, const veror::RunContext& context) override
+    void runStatement(const veror::CatalogueEntry& entry, const QString& form,
+                      const veror::RunContext& context) override
     {
         m_sink.setFileName(QString(entry.batchKey).replace(u'/', u'-') + u'-'
                            + QString::number(context.month).rightJustified(2, u'0') + u".pdf"_s);
@@ -205,7 +205,8 @@ QString BatchOptions::readFrom(const QCommandLineParser& parser)
         return error;
     outputFolder = parser.isSet(SaidaOption) ? parser.value(SaidaOption) : QDir::currentPath();
     annualAnyway = parser.isSet(SimAnualOption);
-    for (const auto& [option, target] : {std::pair{ZeradasOption, &zeroBalances}, std::pair{RemanejamentosOption, &reallocations}}) {
+    for (const auto& [option, target] :
+         {std::pair{ZeradasOption, &zeroBalances}, std::pair{RemanejamentosOption, &reallocations}}) {
         if (!parser.isSet(option))
             continue;
         const auto answer = simNao(parser.value(option));

@@ -14,7 +14,7 @@ class Folders;
 // Each statement runs through the same dispatch as a click in the window, its
 // questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf.
 struct BatchOptions {
-    QStringList keys;     // empty with `all`
+    QStringList keys;  // empty with `all`
     bool all = false;
     int month = 0;
     QString vinculoGrupo;

@@ -14,7 +14,7 @@ QString unknownOptionsMessage(const QStringList& names)
     for (const QString& name : names)
         written.append((name.size() == 1 ? u"-"_s : u"--"_s) + name);
     return (names.size() == 1 ? u"Opção desconhecida: "_s : u"Opções desconhecidas: "_s) + written.join(u", "_s)
-           + u". Use --help para ver as opções."_s;
+        + u". Use --help para ver as opções."_s;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ CommandLine CommandLine::read(const QStringList& arguments)
         line.action = Action::Refused;
         // Qt's own text (a missing value) comes in Portuguese through its translations.
         line.text = parser.unknownOptionNames().isEmpty() ? parser.errorText()
-                                                           : unknownOptionsMessage(parser.unknownOptionNames());
+                                                          : unknownOptionsMessage(parser.unknownOptionNames());
         return line;
     }
     if (parser.isSet(help)) {

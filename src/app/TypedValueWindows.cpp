@@ -7,8 +7,8 @@
 
 void TypedValueWindows::editXml(const QString& annex, const veror::RunContext& context, bool edit)
 {
-    typed::TfrmDigitacaoXML window(m_dm.Conexao(), m_dm.folders(), m_prompter,
-                                   [this](const std::exception& e) { m_handler.handle(e); }, m_parent);
+    typed::TfrmDigitacaoXML window(
+        m_dm.Conexao(), m_dm.folders(), m_prompter, [this](const std::exception& e) { m_handler.handle(e); }, m_parent);
     window.AbrirXML(annex, context.year, context.month, context.vinculo.grupo, context.vinculo.codigo);
     if (edit)
         window.exec();
@@ -18,8 +18,8 @@ void TypedValueWindows::editXml(const QString& annex, const veror::RunContext& c
 
 void TypedValueWindows::editIn14(const QString& annex, int year, int month)
 {
-    typed::TfrmDigitacaoIN14 window(m_dm.Conexao(), m_dm.folders(), m_prompter,
-                                    [this](const std::exception& e) { m_handler.handle(e); }, m_parent);
+    typed::TfrmDigitacaoIN14 window(
+        m_dm.Conexao(), m_dm.folders(), m_prompter, [this](const std::exception& e) { m_handler.handle(e); }, m_parent);
     window.AbrirXML(annex, year, month);
     window.exec();
 }

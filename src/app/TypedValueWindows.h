@@ -16,8 +16,7 @@ class TypedValueWindows : public veror::TypedValuesWindows {
 public:
     TypedValueWindows(core::DataModule& dm, core::Prompter& prompter, core::AppException& handler)
         : m_dm(dm), m_prompter(prompter), m_handler(handler)
-    {
-    }
+    {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void editXml(const QString& annex, const veror::RunContext& context, bool edit) override;

@@ -115,22 +115,15 @@ int main(int argc, char* argv[])
     const CommandLine line = CommandLine::read(VerorApplication::arguments());
     const core::Folders folders(VerorApplication::applicationDirPath() + u'/');
     switch (line.action) {
-    case CommandLine::Action::Help:
-        QTextStream(stdout) << line.text;
-        return 0;
+    case CommandLine::Action::Help: QTextStream(stdout) << line.text; return 0;
     case CommandLine::Action::Version:
         QTextStream(stdout) << VerorApplication::applicationName() << u' ' << VerorApplication::applicationVersion()
                             << u'\n';
         return 0;
-    case CommandLine::Action::Refused:
-        QTextStream(stderr) << line.text << u'\n';
-        return 2;
-    case CommandLine::Action::ConnectionCheck:
-        return checkConnection(folders);
-    case CommandLine::Action::Batch:
-        return runBatch(line.batch, folders);
-    case CommandLine::Action::Window:
-        break;
+    case CommandLine::Action::Refused: QTextStream(stderr) << line.text << u'\n'; return 2;
+    case CommandLine::Action::ConnectionCheck: return checkConnection(folders);
+    case CommandLine::Action::Batch: return runBatch(line.batch, folders);
+    case CommandLine::Action::Window: break;
     }
     return runWindow(app, folders, line.userName);
 }

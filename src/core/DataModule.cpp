@@ -44,8 +44,7 @@ DatabaseCredentials DatabaseCredentials::fromEnvironment()
 
 DataModule::DataModule(Folders folders, Prompter& prompter, DatabaseCredentials credentials)
     : m_folders(std::move(folders)), m_prompter(prompter), m_credentials(std::move(credentials))
-{
-}
+{}
 
 fb::ConnectionParams DataModule::paramsFor(const QString& database, const QString& dll) const
 {
@@ -71,8 +70,9 @@ void DataModule::open()
         m_conexao.setParams(paramsFor(m_folders.RETORNA_DIRETORIO(u"B"_s) + fileName, ini.dll));
         break;
     case Reach::InUse:
-        fail(u"A Base de Dados do sistema "_s + fileName + u" está em uso por outro programa!!! Feche o outro "_s
-             u"programa e abra o sistema novamente. O Sistema será finalizado."_s);
+        fail(u"A Base de Dados do sistema "_s + fileName
+             + u" está em uso por outro programa!!! Feche o outro "_s
+               u"programa e abra o sistema novamente. O Sistema será finalizado."_s);
         break;
     case Reach::Unreachable:
         fail(u"Base de Dados do sistema não encontrada "_s + fileName + u"!!! O Sistema será finalizado."_s);
@@ -134,8 +134,10 @@ std::optional<QString> DataModule::readObservation(const QString& ins, const QSt
 void DataModule::saveObservation(const QString& ins, const QString& anexo, int ano, int mes, const QString& obs)
 {
     const bool exists = readObservation(ins, anexo, ano, mes).has_value();
-    fb::Query query(m_conexao, exists ? u"UPDATE MV_OBS SET OBS=:OBS WHERE INS=:INS AND ANEXO=:ANEXO AND ANO=:ANO AND MES=:MES"_s
-                                      : u"INSERT INTO MV_OBS (INS, ANEXO, ANO, MES, OBS) VALUES (:INS, :ANEXO, :ANO, :MES, :OBS)"_s);
+    fb::Query query(m_conexao,
+                    exists
+                        ? u"UPDATE MV_OBS SET OBS=:OBS WHERE INS=:INS AND ANEXO=:ANEXO AND ANO=:ANO AND MES=:MES"_s
+                        : u"INSERT INTO MV_OBS (INS, ANEXO, ANO, MES, OBS) VALUES (:INS, :ANEXO, :ANO, :MES, :OBS)"_s);
     query.bind(u"INS"_s, ins).bind(u"ANEXO"_s, anexo).bind(u"ANO"_s, ano).bind(u"MES"_s, mes).bind(u"OBS"_s, obs);
     query.execute();
 }

@@ -28,13 +28,13 @@ struct PacketType {
 };
 
 constexpr std::array kPacketTypes = {
-    PacketType{u"i1", Family::Integer},     PacketType{u"i2", Family::Integer},
-    PacketType{u"i4", Family::Integer},     PacketType{u"i8", Family::Integer},
-    PacketType{u"ui1", Family::Integer},    PacketType{u"ui2", Family::Integer},
-    PacketType{u"ui4", Family::Integer},    PacketType{u"ui8", Family::Integer},
-    PacketType{u"r8", Family::Number},      PacketType{u"fixed", Family::Number},
-    PacketType{u"fixedFMT", Family::Number}, PacketType{u"string", Family::Text},
-    PacketType{u"string.uni", Family::Text}, PacketType{u"date", Family::Date},
+    PacketType{u"i1", Family::Integer},        PacketType{u"i2", Family::Integer},
+    PacketType{u"i4", Family::Integer},        PacketType{u"i8", Family::Integer},
+    PacketType{u"ui1", Family::Integer},       PacketType{u"ui2", Family::Integer},
+    PacketType{u"ui4", Family::Integer},       PacketType{u"ui8", Family::Integer},
+    PacketType{u"r8", Family::Number},         PacketType{u"fixed", Family::Number},
+    PacketType{u"fixedFMT", Family::Number},   PacketType{u"string", Family::Text},
+    PacketType{u"string.uni", Family::Text},   PacketType{u"date", Family::Date},
     PacketType{u"dateTime", Family::DateTime}, PacketType{u"SQLdateTime", Family::DateTime},
 };
 
@@ -44,17 +44,12 @@ constexpr QStringView DateTimeFormat = u"yyyyMMdd'T'hh:mm:sszzz";
 Family familyOf(FieldType type)
 {
     switch (type) {
-    case FieldType::Integer:
-        return Family::Integer;
+    case FieldType::Integer: return Family::Integer;
     case FieldType::Decimal:
-    case FieldType::Double:
-        return Family::Number;
-    case FieldType::String:
-        return Family::Text;
-    case FieldType::Date:
-        return Family::Date;
-    case FieldType::DateTime:
-        return Family::DateTime;
+    case FieldType::Double: return Family::Number;
+    case FieldType::String: return Family::Text;
+    case FieldType::Date: return Family::Date;
+    case FieldType::DateTime: return Family::DateTime;
     }
     return Family::Text;
 }
@@ -71,7 +66,7 @@ std::optional<Family> familyOf(QStringView packetType)
 QString familyName(FieldType type)
 {
     static constexpr std::array<const char16_t*, 5> names{u"um número inteiro", u"um número", u"um texto",
-                                                         u"uma data (AAAAMMDD)", u"uma data e hora"};
+                                                          u"uma data (AAAAMMDD)", u"uma data e hora"};
     return QString::fromUtf16(names[static_cast<std::size_t>(familyOf(type))]);
 }
 
@@ -82,26 +77,18 @@ void writeFieldDeclaration(QXmlStreamWriter& xml, const FieldDef& field)
     xml.writeEmptyElement(u"FIELD"_s);
     xml.writeAttribute(u"attrname"_s, field.name);
     switch (field.type) {
-    case FieldType::Integer:
-        xml.writeAttribute(u"fieldtype"_s, field.size == 2 ? u"i2"_s : u"i4"_s);
-        break;
+    case FieldType::Integer: xml.writeAttribute(u"fieldtype"_s, field.size == 2 ? u"i2"_s : u"i4"_s); break;
     case FieldType::Decimal:
         xml.writeAttribute(u"fieldtype"_s, u"r8"_s);
         xml.writeAttribute(u"SUBTYPE"_s, u"Money"_s);
         break;
-    case FieldType::Double:
-        xml.writeAttribute(u"fieldtype"_s, u"r8"_s);
-        break;
+    case FieldType::Double: xml.writeAttribute(u"fieldtype"_s, u"r8"_s); break;
     case FieldType::String:
         xml.writeAttribute(u"fieldtype"_s, u"string"_s);
         xml.writeAttribute(u"WIDTH"_s, QString::number(field.size));
         break;
-    case FieldType::Date:
-        xml.writeAttribute(u"fieldtype"_s, u"date"_s);
-        break;
-    case FieldType::DateTime:
-        xml.writeAttribute(u"fieldtype"_s, u"dateTime"_s);
-        break;
+    case FieldType::Date: xml.writeAttribute(u"fieldtype"_s, u"date"_s); break;
+    case FieldType::DateTime: xml.writeAttribute(u"fieldtype"_s, u"dateTime"_s); break;
     }
     if (field.required)
         xml.writeAttribute(u"required"_s, u"true"_s);
@@ -110,18 +97,12 @@ void writeFieldDeclaration(QXmlStreamWriter& xml, const FieldDef& field)
 QString cellText(const FieldDef& field, const Value& value)
 {
     switch (field.type) {
-    case FieldType::Integer:
-        return QString::number(value.toInt());
-    case FieldType::Decimal:
-        return value.toDecimal().rescaled(field.scale).toString();
-    case FieldType::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case FieldType::String:
-        return value.toString();
-    case FieldType::Date:
-        return value.toDate().toString(DateFormat);
-    case FieldType::DateTime:
-        return std::get<QDateTime>(value.storage()).toString(DateTimeFormat);
+    case FieldType::Integer: return QString::number(value.toInt());
+    case FieldType::Decimal: return value.toDecimal().rescaled(field.scale).toString();
+    case FieldType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case FieldType::String: return value.toString();
+    case FieldType::Date: return value.toDate().toString(DateFormat);
+    case FieldType::DateTime: return std::get<QDateTime>(value.storage()).toString(DateTimeFormat);
     }
     return {};
 }
@@ -188,10 +169,8 @@ Cell parseCell(const FieldDef& field, const QString& text)
         return number >= low && number <= high ? Cell{Value(std::int64_t{number})} : outOfRange();
     }
     case FieldType::Decimal:
-    case FieldType::Double:
-        return parseNumber(field, text.trimmed());
-    case FieldType::String:
-        return {Value(text)};
+    case FieldType::Double: return parseNumber(field, text.trimmed());
+    case FieldType::String: return {Value(text)};
     case FieldType::Date: {
         const QDate date = QDate::fromString(text.trimmed(), DateFormat);
         return date.isValid() ? Cell{Value(date)} : Cell{};
@@ -214,8 +193,8 @@ QString quoted(QStringView text)
 bool isUndeclaredSingleByteText(const QByteArray& bytes)
 {
     const qsizetype declarationEnd = bytes.indexOf("?>");
-    const bool declaresEncoding = bytes.startsWith("<?xml") && declarationEnd > 0
-                                  && bytes.left(declarationEnd).contains("encoding");
+    const bool declaresEncoding =
+        bytes.startsWith("<?xml") && declarationEnd > 0 && bytes.left(declarationEnd).contains("encoding");
     if (declaresEncoding)
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -245,7 +224,7 @@ public:
         if (!m_xml.hasError())
             return std::nullopt;
         return u"linha "_s + QString::number(m_xml.lineNumber()) + u", coluna "_s
-               + QString::number(m_xml.columnNumber()) + u": "_s + fault();
+            + QString::number(m_xml.columnNumber()) + u": "_s + fault();
     }
 
     Dataset takeTable()
@@ -260,10 +239,8 @@ private:
         switch (m_xml.error()) {
         case QXmlStreamReader::PrematureEndOfDocumentError:
             return u"o arquivo está incompleto (termina antes do fim dos dados)"_s;
-        case QXmlStreamReader::CustomError:
-            return m_xml.errorString();
-        default:
-            return u"o conteúdo não é um XML válido ("_s + m_xml.errorString() + u")"_s;
+        case QXmlStreamReader::CustomError: return m_xml.errorString();
+        default: return u"o conteúdo não é um XML válido ("_s + m_xml.errorString() + u")"_s;
         }
     }
 
@@ -312,8 +289,8 @@ private:
             return;
         for (const FieldDef& field : m_table.fields()) {
             if (!m_declared.contains(field.name.toUpper()))
-                return m_xml.raiseError(u"o campo "_s + quoted(field.name) + u" não está declarado; o arquivo não é da tabela "_s
-                                        + m_table.name());
+                return m_xml.raiseError(u"o campo "_s + quoted(field.name)
+                                        + u" não está declarado; o arquivo não é da tabela "_s + m_table.name());
         }
         m_fieldsRead = true;
     }
@@ -341,7 +318,8 @@ private:
             return m_xml.raiseError(u"os registros (ROWDATA) vêm antes da lista de campos"_s);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW")
-                return m_xml.raiseError(u"elemento "_s + quoted(m_xml.name()) + u" onde se esperava um registro (ROW)"_s);
+                return m_xml.raiseError(u"elemento "_s + quoted(m_xml.name())
+                                        + u" onde se esperava um registro (ROW)"_s);
             readRow();
             if (m_xml.hasError())
                 return;
@@ -360,7 +338,8 @@ private:
         }
         for (int field = 0; field < m_table.fieldCount(); ++field) {
             if (m_table.field(field).required && m_table.value(field).isNull())
-                return m_xml.raiseError(u"o registro não tem o campo obrigatório "_s + quoted(m_table.field(field).name));
+                return m_xml.raiseError(u"o registro não tem o campo obrigatório "_s
+                                        + quoted(m_table.field(field).name));
         }
     }
 
@@ -374,11 +353,13 @@ private:
         }
         const auto declared = m_declared.constFind(name.toString().toUpper());
         if (declared == m_declared.constEnd())
-            return m_xml.raiseError(u"o registro tem o atributo "_s + quoted(name) + u", que não é um campo declarado"_s);
+            return m_xml.raiseError(u"o registro tem o atributo "_s + quoted(name)
+                                    + u", que não é um campo declarado"_s);
         const FieldDef& field = m_table.field(*declared);
         if (field.type == FieldType::String && field.size > 0 && text.size() > field.size)
-            return m_xml.raiseError(u"o valor do campo "_s + quoted(field.name) + u" tem "_s + QString::number(text.size())
-                                    + u" caracteres, mais que os "_s + QString::number(field.size) + u" do campo"_s);
+            return m_xml.raiseError(u"o valor do campo "_s + quoted(field.name) + u" tem "_s
+                                    + QString::number(text.size()) + u" caracteres, mais que os "_s
+                                    + QString::number(field.size) + u" do campo"_s);
         const Cell cell = parseCell(field, text);
         if (cell.outOfRange)
             return m_xml.raiseError(u"o valor "_s + quoted(text) + u" do campo "_s + quoted(field.name)
@@ -398,7 +379,7 @@ private:
 QString unreadable(const QString& sourceName, const QString& detail)
 {
     return u"Não foi possível ler o arquivo \""_s + sourceName + u"\" ("_s + detail
-           + u").\nO arquivo não foi alterado."_s;
+        + u").\nO arquivo não foi alterado."_s;
 }
 
 }  // namespace

@@ -8,16 +8,11 @@ namespace {
 QMessageBox::Icon boxIcon(core::MessageIcon icon)
 {
     switch (icon) {
-    case core::MessageIcon::None:
-        return QMessageBox::NoIcon;
-    case core::MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case core::MessageIcon::Error:
-        return QMessageBox::Critical;
-    case core::MessageIcon::Question:
-        return QMessageBox::Question;
-    case core::MessageIcon::Information:
-        break;
+    case core::MessageIcon::None: return QMessageBox::NoIcon;
+    case core::MessageIcon::Warning: return QMessageBox::Warning;
+    case core::MessageIcon::Error: return QMessageBox::Critical;
+    case core::MessageIcon::Question: return QMessageBox::Question;
+    case core::MessageIcon::Information: break;
     }
     return QMessageBox::Information;
 }
@@ -25,12 +20,9 @@ QMessageBox::Icon boxIcon(core::MessageIcon icon)
 QMessageBox::StandardButton button(core::Answer answer)
 {
     switch (answer) {
-    case core::Answer::Yes:
-        return QMessageBox::Yes;
-    case core::Answer::No:
-        return QMessageBox::No;
-    case core::Answer::Cancel:
-        break;
+    case core::Answer::Yes: return QMessageBox::Yes;
+    case core::Answer::No: return QMessageBox::No;
+    case core::Answer::Cancel: break;
     }
     return QMessageBox::Cancel;
 }

@@ -33,9 +33,8 @@ void ConfigReport(RunContext& context, const QString& programFolder, fb::Connect
     const core::ConfigIni config = core::ConfigIni::read(programFolder);
     context.preview = config.preview();
     context.copies = config.impCopias;
-    const Officer officer = config.impOrdenador.toUpper() == u"SIM"_s
-                                ? GetOrdenador(connection, context.vinculo.grupo)
-                                : Officer{};
+    const Officer officer =
+        config.impOrdenador.toUpper() == u"SIM"_s ? GetOrdenador(connection, context.vinculo.grupo) : Officer{};
     context.officerName = officer.name;
     context.officerOffice = officer.office;
     context.tc02Ordem = config.tc02Ordem;

@@ -14,17 +14,13 @@ QString StatementDispatcher::answerText(bool yes)
 void StatementDispatcher::click(const CatalogueEntry& entry)
 {
     switch (entry.action) {
-    case BoxAction::NoAction:
-        return;
-    case BoxAction::Message:
-        m_prompter.inform(entry.message->title, entry.message->text, entry.message->icon);
-        return;
+    case BoxAction::NoAction: return;
+    case BoxAction::Message: m_prompter.inform(entry.message->title, entry.message->text, entry.message->icon); return;
     case BoxAction::TypedValues:
         if (monthChosen(entry))
             chooseTypedValues();
         return;
-    case BoxAction::Statement:
-        break;
+    case BoxAction::Statement: break;
     }
     // Checked before anything is asked or prepared: a statement that cannot run must not
     // leave typed-value files or observations behind.

@@ -26,8 +26,8 @@ public:
     virtual ~DispatchHost() = default;
 
     virtual std::optional<int> month() const = 0;  // the reference month, if chosen
-    virtual int year() const = 0;                   // financial year of the client record
-    virtual void openMonthList() = 0;               // drops the month list open
+    virtual int year() const = 0;                  // financial year of the client record
+    virtual void openMonthList() = 0;              // drops the month list open
 
     // `PEDE_OBSERVACAO`: true when the user goes on to print.
     virtual bool PEDE_OBSERVACAO(const ObservationCodes& codes) = 0;

@@ -1,9 +1,9 @@
 #include "TFrmPrincipalMV.h"
 
+#include "OutputSettings.h"
 #include "TFRMOBS.h"
 #include "TFrmPesquisaVinculo.h"
 #include "TfrmConfig.h"
-#include "OutputSettings.h"
 
 #include "core/AppException.h"
 #include "core/DataModule.h"
@@ -48,8 +48,8 @@ const QString Unapportioned =
 
 const QString NotAvailableYet = u"Demonstrativo ainda não disponível nesta versão."_s;
 
-constexpr Page AllPages[] = {Page::LC101, Page::Emenda29, Page::Ensino, Page::In14Saude, Page::In14Ensino,
-                             Page::Gerenciais};
+constexpr Page AllPages[] = {Page::LC101,     Page::Emenda29,   Page::Ensino,
+                             Page::In14Saude, Page::In14Ensino, Page::Gerenciais};
 
 // The first row a prefix LIKE finds; the typed text is a parameter.
 std::optional<QString> firstMatch(fb::Connection& connection, const QString& sql,
@@ -71,10 +71,10 @@ std::optional<QString> firstMatch(fb::Connection& connection, const QString& sql
 
 std::optional<QString> vinculoGroupName(fb::Connection& connection, const QString& group)
 {
-    return firstMatch(
-        connection,
-        u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s) + u" ESCAPE '\\'"_s,
-        {{u"GRUPO"_s, group}}, u"VINGRUPONOME"_s);
+    return firstMatch(connection,
+                      u"select * FROM VINGRUPO WHERE VINGRUPO LIKE "_s + Vinculo::likeParameter(u"GRUPO"_s)
+                          + u" ESCAPE '\\'"_s,
+                      {{u"GRUPO"_s, group}}, u"VINGRUPONOME"_s);
 }
 
 std::optional<QString> vinculoCodeName(fb::Connection& connection, const QString& group, const QString& code)
@@ -244,7 +244,7 @@ bool TFrmPrincipalMV::prepare(const QDate& today)
         return true;
     return m_services.prompter.ask(u">>> Atenção <<<"_s, unapportionedOrdersWarning(orders.size()), false,
                                    core::Answer::No)
-           == core::Answer::Yes;
+        == core::Answer::Yes;
 }
 
 void TFrmPrincipalMV::showPage(Page page)

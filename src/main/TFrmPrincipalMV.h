@@ -50,7 +50,7 @@ public:
         core::Prompter& prompter;
         core::AppException& handler;
         StatementRunner& runner;
-        TypedValuesWindows* typedValues = nullptr;  // null until the typed values exist
+        TypedValuesWindows* typedValues = nullptr;     // null until the typed values exist
         std::function<void()> installProcedures = {};  // brings the stored procedures up to date
     };
 

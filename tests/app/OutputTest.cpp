@@ -1,6 +1,6 @@
+#include "FirebirdTestSupport.h"
 #include "PdfSink.h"
 #include "ScreenSink.h"
-#include "FirebirdTestSupport.h"
 
 #include "core/AppException.h"
 

@@ -33,9 +33,10 @@ QStringList column(fb::Connection& connection, const QString& sql)
 QStringList dump(fb::Connection& connection)
 {
     QStringList lines;
-    for (const QString& table : column(connection, u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                                                    "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
-                                                    "ORDER BY 1"_s)) {
+    for (const QString& table : column(connection,
+                                       u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
+                                       "ORDER BY 1"_s)) {
         fb::Query rows(connection, u"SELECT * FROM "_s + table);
         QStringList order;
         for (int i = 1; i <= rows.columnCount(); ++i)
@@ -99,17 +100,20 @@ protected:
 
 TEST_F(GeneratedYear, LedgerEntriesBalanceAndCoverTheSpecialEntryTypes)
 {
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SEQ FROM CONDIA GROUP BY SEQ HAVING SUM(DEBIT) <> SUM(CREDI))"_s), u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SEQ FROM CONDIA GROUP BY SEQ HAVING SUM(DEBIT) <> SUM(CREDI))"_s),
+              u"0"_s);
     EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-01-01' ORDER BY 1"_s),
               (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
-    EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-12-31' AND IE > 10 ORDER BY 1"_s),
-              (QStringList{u"34"_s, u"35"_s, u"36"_s}));
+    EXPECT_EQ(
+        column(*s_connection, u"SELECT DISTINCT IE FROM CONDIA WHERE DATAE = '2016-12-31' AND IE > 10 ORDER BY 1"_s),
+        (QStringList{u"34"_s, u"35"_s, u"36"_s}));
     // Every account posted to is in the chart, with its title copied on the entry.
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CONDIA C LEFT JOIN CONPLA P ON P.BALCO = C.BALCO "
                      "WHERE P.BALCO IS NULL OR SUBSTRING(P.BALCO FROM 5 FOR 2) = '00'"_s),
               u"0"_s);
     // A trial balance of March: movements of the month on both sides.
-    EXPECT_NE(scalar(u"SELECT COUNT(DISTINCT BALCO) FROM CONDIA WHERE DATAE BETWEEN '2016-03-01' AND '2016-03-31'"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(DISTINCT BALCO) FROM CONDIA WHERE DATAE BETWEEN '2016-03-01' AND '2016-03-31'"_s),
+              u"0"_s);
 }
 
 TEST_F(GeneratedYear, EachSystemIsADoubleEntrySystemOfItsOwn)
@@ -119,11 +123,13 @@ TEST_F(GeneratedYear, EachSystemIsADoubleEntrySystemOfItsOwn)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SEQ FROM CONDIA GROUP BY SEQ "
                      "HAVING COUNT(DISTINCT SUBSTRING(BALCO FROM 1 FOR 1)) > 1)"_s),
               u"0"_s);
-    EXPECT_EQ(column(*s_connection, u"SELECT DISTINCT SUBSTRING(BALCO FROM 1 FOR 1) FROM CONDIA "
-                                    "WHERE DATAE = '2016-01-01' ORDER BY 1"_s),
+    EXPECT_EQ(column(*s_connection,
+                     u"SELECT DISTINCT SUBSTRING(BALCO FROM 1 FOR 1) FROM CONDIA "
+                     "WHERE DATAE = '2016-01-01' ORDER BY 1"_s),
               (QStringList{u"1"_s, u"2"_s, u"3"_s}));
-    EXPECT_EQ(column(*s_connection, u"SELECT SUBSTRING(BALCO FROM 1 FOR 1) FROM CONDIA WHERE DATAE = '2016-01-01' "
-                                    "GROUP BY SUBSTRING(BALCO FROM 1 FOR 1) HAVING SUM(DEBIT) <> SUM(CREDI)"_s),
+    EXPECT_EQ(column(*s_connection,
+                     u"SELECT SUBSTRING(BALCO FROM 1 FOR 1) FROM CONDIA WHERE DATAE = '2016-01-01' "
+                     "GROUP BY SUBSTRING(BALCO FROM 1 FOR 1) HAVING SUM(DEBIT) <> SUM(CREDI)"_s),
               QStringList());
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM (SELECT SUBSTRING(BALCO FROM 1 FOR 1) AS SISTEMA FROM CONDIA "
                      "GROUP BY SUBSTRING(BALCO FROM 1 FOR 1), EXTRACT(MONTH FROM DATAE), VINGRUPO, VINCODIGO "
@@ -136,11 +142,12 @@ TEST_F(GeneratedYear, YearEndClosesTheBudgetThePayablesAndTheResults)
     // Budget accounts, the year's payables and the result accounts of the financial and
     // compensation systems end the year at zero in every binding; the economic result
     // keeps the year's result.
-    EXPECT_EQ(column(*s_connection, u"SELECT BALCO || ' ' || VINGRUPO || VINCODIGO FROM CONDIA "
-                                    "WHERE BALCO STARTING WITH '15' OR BALCO STARTING WITH '16' OR BALCO STARTING WITH '111' "
-                                    "OR BALCO IN ('325101', '391101', '242101') OR BALCO STARTING WITH '45' "
-                                    "OR BALCO STARTING WITH '46' "
-                                    "GROUP BY BALCO, VINGRUPO, VINCODIGO HAVING SUM(DEBIT) <> SUM(CREDI)"_s),
+    EXPECT_EQ(column(*s_connection,
+                     u"SELECT BALCO || ' ' || VINGRUPO || VINCODIGO FROM CONDIA "
+                     "WHERE BALCO STARTING WITH '15' OR BALCO STARTING WITH '16' OR BALCO STARTING WITH '111' "
+                     "OR BALCO IN ('325101', '391101', '242101') OR BALCO STARTING WITH '45' "
+                     "OR BALCO STARTING WITH '46' "
+                     "GROUP BY BALCO, VINGRUPO, VINCODIGO HAVING SUM(DEBIT) <> SUM(CREDI)"_s),
               QStringList());
     EXPECT_NE(scalar(u"SELECT SUM(DEBIT - CREDI) FROM CONDIA WHERE BALCO = '491101'"_s), u"0.00"_s);
     // The budget is balanced: the revenue forecast equals the appropriations.
@@ -177,21 +184,24 @@ TEST_F(GeneratedYear, EconomicResultStandsAtTheEndOfEveryMonth)
     // The variations close into 491101 every month, so the trial balance's result
     // transfer has a balance to move in each month.
     for (int month = 1; month <= 12; ++month)
-        EXPECT_NE(scalar(u"SELECT SUM(DEBIT - CREDI) FROM CONDIA WHERE BALCO = '491101' AND DATAE < '%1'"_s
-                             .arg(QDate(2016, month, 1).addMonths(1).toString(u"yyyy-MM-dd"_s))),
+        EXPECT_NE(scalar(u"SELECT SUM(DEBIT - CREDI) FROM CONDIA WHERE BALCO = '491101' AND DATAE < '%1'"_s.arg(
+                      QDate(2016, month, 1).addMonths(1).toString(u"yyyy-MM-dd"_s))),
                   u"0.00"_s)
             << month;
 }
 
 TEST_F(GeneratedYear, PaymentsNeverExceedLiquidationsNorLiquidationsCommitmentsNorCommitmentsAppropriations)
 {
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPESA_NIVEL('01.01.2016', '31.12.2016') N JOIN DESDIS D ON D.FICHA = N.FICHA "
-                     "WHERE N.PAGOATUAL > N.LIQATUAL + 0.001 OR N.LIQATUAL > N.EMPATUAL + 0.001 "
-                     "OR (D.EXTRA = 'N' AND N.EMPATUAL > D.DOTAC + D.ALTDO + 0.001)"_s),
-              u"0"_s);
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CALCULA_SITUACAO_COM_ANULACAO('31.12.2016') "
-                     "WHERE VAPAG + VAPAGANULA > VALIQ + VALIQANULA + 0.001 OR VALIQ + VALIQANULA > VADEM + VADEMANULA + 0.001"_s),
-              u"0"_s);
+    EXPECT_EQ(
+        scalar(u"SELECT COUNT(*) FROM DESPESA_NIVEL('01.01.2016', '31.12.2016') N JOIN DESDIS D ON D.FICHA = N.FICHA "
+               "WHERE N.PAGOATUAL > N.LIQATUAL + 0.001 OR N.LIQATUAL > N.EMPATUAL + 0.001 "
+               "OR (D.EXTRA = 'N' AND N.EMPATUAL > D.DOTAC + D.ALTDO + 0.001)"_s),
+        u"0"_s);
+    EXPECT_EQ(
+        scalar(
+            u"SELECT COUNT(*) FROM CALCULA_SITUACAO_COM_ANULACAO('31.12.2016') "
+            "WHERE VAPAG + VAPAGANULA > VALIQ + VALIQANULA + 0.001 OR VALIQ + VALIQANULA > VADEM + VADEMANULA + 0.001"_s),
+        u"0"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESDIS D WHERE D.ALTDO <> "
                      "COALESCE((SELECT SUM(VALOR) FROM DESALD A WHERE A.FICHA = D.FICHA), 0)"_s),
               u"0"_s);
@@ -213,10 +223,12 @@ TEST_F(GeneratedYear, OneOrderIsOutOfStepWithItsApportionment)
           JOIN (SELECT ORDPG, CAST(SUM(VALOR) AS NUMERIC(15,2)) PAGO FROM CHEQORD GROUP BY ORDPG) P ON P.ORDPG = O.ORDPG
           JOIN (SELECT ORDPG, CAST(SUM(VALOR) AS NUMERIC(15,2)) RATEIO FROM RATEIO_PAGAMENTO GROUP BY ORDPG) R
             ON R.ORDPG = O.ORDPG
-         WHERE O.COMP = 'S' AND P.PAGO <> R.RATEIO)"_s).size(),
+         WHERE O.COMP = 'S' AND P.PAGO <> R.RATEIO)"_s)
+                  .size(),
               1);
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM ORDPAG WHERE COMP = 'N'"_s), u"0"_s);
-    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM (SELECT ORDPG FROM ORDPAGEMP GROUP BY ORDPG HAVING COUNT(*) > 1)"_s), u"0"_s);
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM (SELECT ORDPG FROM ORDPAGEMP GROUP BY ORDPG HAVING COUNT(*) > 1)"_s),
+              u"0"_s);
 }
 
 TEST_F(GeneratedYear, HoldsTheRegistersTheStatementsNeed)
@@ -224,19 +236,24 @@ TEST_F(GeneratedYear, HoldsTheRegistersTheStatementsNeed)
     EXPECT_EQ(scalar(u"SELECT CLNT1 || ' / ' || CID || ' / ' || MEXER FROM CADCLI"_s),
               u"PREFEITURA MUN. SÃO JOSÉ DO VALE / São José do Vale / 2016"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CADDECRETO WHERE HISTORICO STARTING WITH 'Remanejamento'"_s), u"1"_s);
-    for (const QString& modality : {u"PREGÃO PRESENCIAL"_s, u"DISPENSA"_s, u"CONVITE"_s, u"TOMADA DE PREÇOS"_s,
-                                    u"CONCORRÊNCIA PÚBLICA"_s, u"INEXIGIBILIDADE"_s, u"Dispensa"_s, u"DISPENSA ART. 24"_s,
-                                    u"PREGÃO ELETRÔNICO"_s}) {
+    for (const QString& modality :
+         {u"PREGÃO PRESENCIAL"_s, u"DISPENSA"_s, u"CONVITE"_s, u"TOMADA DE PREÇOS"_s, u"CONCORRÊNCIA PÚBLICA"_s,
+          u"INEXIGIBILIDADE"_s, u"Dispensa"_s, u"DISPENSA ART. 24"_s, u"PREGÃO ELETRÔNICO"_s}) {
         fb::Query count(*s_connection, u"SELECT COUNT(*) FROM DESPES WHERE LICIT = :M"_s);
         count.bind(u"M"_s, modality);
         EXPECT_GT(count.scalar().toInt(), 0) << modality.toStdString();
     }
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE TPEM = 'RD'"_s), u"0"_s);
-    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE PKEMPA IN (SELECT PKEMP FROM DESPES WHERE TPEM = 'RD')"_s), u"0"_s);
-    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.BALCO STARTING WITH '3211'"_s),
+    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES WHERE PKEMPA IN (SELECT PKEMP FROM DESPES WHERE TPEM = 'RD')"_s),
               u"0"_s);
-    EXPECT_NE(scalar(u"SELECT COUNT(*) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.BALCO STARTING WITH '3236'"_s),
-              u"0"_s);
+    EXPECT_NE(
+        scalar(
+            u"SELECT COUNT(*) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.BALCO STARTING WITH '3211'"_s),
+        u"0"_s);
+    EXPECT_NE(
+        scalar(
+            u"SELECT COUNT(*) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.BALCO STARTING WITH '3236'"_s),
+        u"0"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPESAD WHERE DTPRESTACAO IS NULL"_s), u"2"_s);
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE UG <> 0 AND MES = '03'"_s), u"0"_s);
     EXPECT_NE(scalar(u"SELECT COUNT(*) FROM TRANSFERENCIA T JOIN DESCON A ON A.CONTA = T.CONTAORIGEM "
@@ -259,8 +276,9 @@ TEST_F(GeneratedYear, LineDefinitionConditionsSelectRows)
         {u"MVE1"_s, u"9"_s, u"DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"_s},
     };
     for (const Source& source : sources) {
-        const QStringList filters = column(*s_connection, u"SELECT FILTRO FROM "_s + source.table + u" WHERE ANEXO = '"_s
-                                                              + source.annex + u"' AND FILTRO <> ''"_s);
+        const QStringList filters = column(*s_connection,
+                                           u"SELECT FILTRO FROM "_s + source.table + u" WHERE ANEXO = '"_s
+                                               + source.annex + u"' AND FILTRO <> ''"_s);
         EXPECT_FALSE(filters.isEmpty()) << source.table.toStdString();
         for (const QString& filter : filters)
             EXPECT_NE(scalar(u"SELECT COUNT(*) FROM "_s + source.from + u" WHERE ("_s + filter + u')'), u"0"_s)
@@ -272,7 +290,8 @@ TEST_F(GeneratedYear, BudgetExecutionHasReservesAnnulmentsAlterationsAndOtherRes
 {
     // A reserve commitment made and partly released in March, ordinary annulments and
     // decrees of the month: the budget execution of March prints them apart.
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPES WHERE TPEM = 'RD' AND PKEMPA IS NULL AND DATAE = '2016-03-10'"_s), u"1"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPES WHERE TPEM = 'RD' AND PKEMPA IS NULL AND DATAE = '2016-03-10'"_s),
+              u"1"_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESPES C JOIN DESPES R ON R.PKEMP = C.PKEMPA "
                      "WHERE R.TPEM = 'RD' AND R.DATAE = '2016-03-10' AND C.DATAE = '2016-03-25'"_s),
               u"1"_s);
@@ -324,9 +343,10 @@ TEST(DemoGenerator, OpeningBalancesGiveEachYearItsNetPosition)
         QTemporaryDir folder;
         const auto connection = generated(folder, c.year, 0);
         const auto sum = [&](const QString& expression, const QString& balco) {
-            return fb::Query(*connection, u"SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE BALCO = '%2' AND IE IN (1, 2, 3) "
-                                          "AND EXTRACT(MONTH FROM DATAE) = 1 AND EXTRACT(DAY FROM DATAE) = 1"_s
-                                              .arg(expression, balco))
+            return fb::Query(
+                       *connection,
+                       u"SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE BALCO = '%2' AND IE IN (1, 2, 3) "
+                       "AND EXTRACT(MONTH FROM DATAE) = 1 AND EXTRACT(DAY FROM DATAE) = 1"_s.arg(expression, balco))
                 .scalar()
                 .toDouble();
         };

@@ -53,11 +53,13 @@ TEST(AccountingRoutines, PaymentOrderPayingTwoCommitments)
               (QStringList{u"1 | 11 | 0 | 10 | 02/03/2016 | 1000.00"_s, u"2 | 12 | 1 | 10 | 02/03/2016 | 200.40"_s}));
     EXPECT_TRUE(rows(db.connection(), u"SELECT * FROM VIEWVAPAG_ORDPG('03.03.2016', '31.03.2016')"_s).isEmpty());
     EXPECT_EQ(rows(db.connection(), u"SELECT FICHA, PKEMP, NEMPG, NUMSUB, DTPAG, VAPAG, VINGRUPO FROM VIEWVAPAG"_s),
-              (QStringList{u"1 | 1 | 11 | 0 | 02/03/2016 | 1000.00 | 001"_s, u"1 | 2 | 12 | 1 | 02/03/2016 | 200.40 | 001"_s}));
+              (QStringList{u"1 | 1 | 11 | 0 | 02/03/2016 | 1000.00 | 001"_s,
+                           u"1 | 2 | 12 | 1 | 02/03/2016 | 200.40 | 001"_s}));
     // The payments summary of the month joins the view to the allocations and names
     // EXTRA, VAPAG and DTPAG unqualified: each must exist in one of the two only.
-    EXPECT_EQ(rows(db.connection(), u"SELECT SUM(VAPAG) PAGO FROM VIEWVAPAG A INNER JOIN DESDIS ON DESDIS.FICHA=A.FICHA "
-                                     "WHERE DTPAG >= '03/01/2016' AND DTPAG <= '03/31/2016' AND EXTRA='N'"_s),
+    EXPECT_EQ(rows(db.connection(),
+                   u"SELECT SUM(VAPAG) PAGO FROM VIEWVAPAG A INNER JOIN DESDIS ON DESDIS.FICHA=A.FICHA "
+                   "WHERE DTPAG >= '03/01/2016' AND DTPAG <= '03/31/2016' AND EXTRA='N'"_s),
               QStringList{u"1200.40"_s});
 }
 
@@ -80,9 +82,10 @@ TEST(AccountingRoutines, AnnulledCommitmentAsItStandsAtADate)
     TemporaryDatabase db;
     db.run(ExpenseFixture);
     // On 15 March the annulment of commitment 2 (20 March) has not happened yet.
-    EXPECT_EQ(rows(db.connection(), u"SELECT PKEMP, FICHA, VADEM, DATAE, TPEM FROM CALCULA_SITUACAO('15.03.2016')"_s),
-              (QStringList{u"1 | 1 | 1000.00 | 10/02/2016 00:00:00 | OR"_s, u"2 | 1 | 600.40 | 05/03/2016 00:00:00 | GL"_s,
-                           u"4 | 2 | 400.00 | 01/03/2016 00:00:00 | RD"_s}));
+    EXPECT_EQ(
+        rows(db.connection(), u"SELECT PKEMP, FICHA, VADEM, DATAE, TPEM FROM CALCULA_SITUACAO('15.03.2016')"_s),
+        (QStringList{u"1 | 1 | 1000.00 | 10/02/2016 00:00:00 | OR"_s, u"2 | 1 | 600.40 | 05/03/2016 00:00:00 | GL"_s,
+                     u"4 | 2 | 400.00 | 01/03/2016 00:00:00 | RD"_s}));
     EXPECT_EQ(rows(db.connection(), u"SELECT PKEMP, VADEM FROM CALCULA_SITUACAO('31.03.2016') WHERE PKEMP = 2"_s),
               QStringList{u"2 | 450.15"_s});
     EXPECT_TRUE(rows(db.connection(), u"SELECT * FROM CALCULA_SITUACAO('09.02.2016')"_s).isEmpty());
@@ -159,8 +162,9 @@ TEST(AccountingRoutines, RevenueDeductionsComeOnlyFromTheirOwnProcedure)
 {
     TemporaryDatabase db;
     db.run(RevenueFixture);
-    EXPECT_EQ(rows(db.connection(), u"SELECT FICHA, N1, NOME1, N2, NOME2, N3, NOME3, ORCADA_ATUAL, MES, ATUAL "
-                                     "FROM RECEITA_NIVEL_DEDUCOES('01.03.2016', '31.03.2016')"_s),
+    EXPECT_EQ(rows(db.connection(),
+                   u"SELECT FICHA, N1, NOME1, N2, NOME2, N3, NOME3, ORCADA_ATUAL, MES, ATUAL "
+                   "FROM RECEITA_NIVEL_DEDUCOES('01.03.2016', '31.03.2016')"_s),
               QStringList{u"3 | 9000.00.00.00 | DEDUÇÕES DA RECEITA | 9700.00.00.00 | DEDUÇÕES DAS TRANSFERÊNCIAS "
                           "CORRENTES | 9720.00.00.00 |  | -2400.00 | -300.10 | -300.10"_s});
     EXPECT_TRUE(rows(db.connection(), u"SELECT * FROM RECEITA_NIVEL('01.01.2016', '31.12.2016') WHERE N1 LIKE '9%'"_s)
@@ -183,10 +187,11 @@ TEST(AccountingRoutines, AllocationViewNamesTheClassification)
             VALUES (40, 'N', '01', '002', '01', '0100201', '10', '301', '0012', '2015', '10.301.0012.2015',
                     '3.3.90.30.00', 85000.00, '002', '001');
     )"_s);
-    EXPECT_EQ(rows(db.connection(), u"SELECT codlo, poder, npoder, poder||orgao orgao, norgao, nunidade, funcao, nfuncao, "
-                                     "projativ, nprojativ, ficha, cfpro, nacao, subfuncao, nsubfuncao, programa, "
-                                     "nprograma, catec, dotac FROM viewdesdis WHERE extra = 'N' "
-                                     "AND viewdesdis.VINGRUPO LIKE '002%'"_s),
+    EXPECT_EQ(rows(db.connection(),
+                   u"SELECT codlo, poder, npoder, poder||orgao orgao, norgao, nunidade, funcao, nfuncao, "
+                   "projativ, nprojativ, ficha, cfpro, nacao, subfuncao, nsubfuncao, programa, "
+                   "nprograma, catec, dotac FROM viewdesdis WHERE extra = 'N' "
+                   "AND viewdesdis.VINGRUPO LIKE '002%'"_s),
               QStringList{u"0100201 | 01 | PODER EXECUTIVO | 01002 | SECRETARIA MUNICIPAL DE SAÚDE | FUNDO MUNICIPAL "
                           "DE SAÚDE | 10 | SAÚDE | 2015 | MANUTENÇÃO DAS UNIDADES DE SAÚDE | 40 | 10.301.0012.2015 | "
                           "MANUTENÇÃO DAS UNIDADES DE SAÚDE | 301 | ATENÇÃO BÁSICA | 0012 | SAÚDE PARA TODOS | "

@@ -19,8 +19,8 @@ namespace {
 struct ExpectedObject {
     QString kind;  // "table", "view", "procedure"
     QString name;
-    int inputCount = -1;               // procedures only
-    QMap<QString, QString> columns;    // name -> expected type, empty when any
+    int inputCount = -1;             // procedures only
+    QMap<QString, QString> columns;  // name -> expected type, empty when any
 };
 
 QList<ExpectedObject> readExpected()
@@ -33,7 +33,8 @@ QList<ExpectedObject> readExpected()
         const QRegularExpressionMatch match = line.match(text.trimmed());
         if (!match.hasMatch())
             continue;
-        ExpectedObject object{match.captured(1), match.captured(2), match.captured(3).isEmpty() ? -1 : match.captured(3).toInt(), {}};
+        ExpectedObject object{
+            match.captured(1), match.captured(2), match.captured(3).isEmpty() ? -1 : match.captured(3).toInt(), {}};
         for (const QString& column : match.captured(4).split(u' ', Qt::SkipEmptyParts))
             object.columns.insert(column.section(u'=', 0, 0), column.section(u'=', 1));
         objects.append(object);
@@ -81,8 +82,9 @@ QMap<QString, ActualObject> readActual(fb::Connection& connection)
         ActualObject& object = objects[relations.value(0).toString()];
         object.kind = relations.value(1).toString();
         object.columns.insert(relations.value(2).toString(),
-                              typeText(relations.value(3).toInt(), relations.value(4).toInt(), relations.value(5).toInt(),
-                                       relations.value(6).toInt(), relations.value(7).toInt()));
+                              typeText(relations.value(3).toInt(), relations.value(4).toInt(),
+                                       relations.value(5).toInt(), relations.value(6).toInt(),
+                                       relations.value(7).toInt()));
     }
     fb::Query procedures(connection, uR"(
         SELECT TRIM(P.RDB$PROCEDURE_NAME), TRIM(PP.RDB$PARAMETER_NAME), PP.RDB$PARAMETER_TYPE

@@ -42,10 +42,10 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // A field of every kind the typed files use.
 std::vector<FieldDef> everyKind()
 {
-    return {{u"ANEXO"_s, FieldType::String, 3},       {u"ANO"_s, FieldType::Integer, 2, 0, true},
-            {u"GRUPO"_s, FieldType::Integer},          {u"VALOR"_s, FieldType::Decimal, 0, 2},
-            {u"PERCE"_s, FieldType::Double},           {u"DATA"_s, FieldType::Date},
-            {u"MOMENTO"_s, FieldType::DateTime},       {u"OBJETO"_s, FieldType::String, 200}};
+    return {{u"ANEXO"_s, FieldType::String, 3},  {u"ANO"_s, FieldType::Integer, 2, 0, true},
+            {u"GRUPO"_s, FieldType::Integer},    {u"VALOR"_s, FieldType::Decimal, 0, 2},
+            {u"PERCE"_s, FieldType::Double},     {u"DATA"_s, FieldType::Date},
+            {u"MOMENTO"_s, FieldType::DateTime}, {u"OBJETO"_s, FieldType::String, 200}};
 }
 
 Dataset sampleTable()
@@ -173,7 +173,8 @@ TEST(XmlDataPacket, UnreadableFileIsReportedAndLeftAsItWas)
     wrongType.replace(R"("ANO" fieldtype="i2")", R"("ANO" fieldtype="date")");
     QByteArray missingField = OneRowPacket;
     missingField.replace(R"(   <FIELD attrname="GRUPO" fieldtype="i4"/>
-)", "");
+)",
+                         "");
     const auto withRow = [](const QByteArray& row) {
         QByteArray packet = OneRowPacket;
         return packet.replace(R"(<ROW ANEXO="9" ANO="2016" VALOR="350.00" DATA="20160131"/>)", row);
@@ -224,8 +225,9 @@ TEST(XmlDataPacket, UnreadableFileIsReportedAndLeftAsItWas)
             core::XmlDataPacket::read(path, u"AMOSTRA"_s, everyKind());
             ADD_FAILURE() << c.name << ": read without error";
         } catch (const core::XmlDataPacketError& e) {
-            EXPECT_EQ(e.message(), u"Não foi possível ler o arquivo \""_s + path + u"\" ("_s + c.detail
-                                       + u").\nO arquivo não foi alterado."_s)
+            EXPECT_EQ(e.message(),
+                      u"Não foi possível ler o arquivo \""_s + path + u"\" ("_s + c.detail
+                          + u").\nO arquivo não foi alterado."_s)
                 << c.name;
         }
         EXPECT_EQ(readBytes(path), c.text) << c.name;
@@ -240,7 +242,8 @@ TEST(XmlDataPacket, FileThatCannotBeOpenedIsNamed)
         core::XmlDataPacket::read(path, u"AMOSTRA"_s, everyKind());
         ADD_FAILURE() << "read a missing file";
     } catch (const core::XmlDataPacketError& e) {
-        EXPECT_TRUE(e.message().startsWith(u"Não foi possível ler o arquivo \""_s + path + u"\" (não foi possível abri-lo: "_s))
+        EXPECT_TRUE(
+            e.message().startsWith(u"Não foi possível ler o arquivo \""_s + path + u"\" (não foi possível abri-lo: "_s))
             << e.message().toStdString();
     }
 }

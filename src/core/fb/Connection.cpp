@@ -13,7 +13,8 @@ void addText(Firebird::ThrowStatusWrapper* status, Firebird::IXpbBuilder* dpb, u
 
 }  // namespace
 
-Connection::Connection(ConnectionParams params) : m_params(std::move(params)) {}
+Connection::Connection(ConnectionParams params) : m_params(std::move(params))
+{}
 
 Connection::~Connection()
 {
