@@ -6,6 +6,7 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -19,9 +20,23 @@ void ScreenSink::deliver(const QString& name, std::vector<report::Page> pages, c
         report::printPages(printer, pages, context.copies);
         return;
     }
+    QPointer<report::PreviewWindow>& previous = m_previews[name];
+    if (previous)
+        previous->close();
     auto* preview = new report::PreviewWindow(std::move(pages), name, m_parent);
     preview->setWindowFlag(Qt::Window);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setCopies(context.copies);
+    preview->setSuggestedFileName(pdfFileName(name, context));
     preview->showMaximized();
+    previous = preview;
+}
+
+QString ScreenSink::pdfFileName(const QString& name, const veror::RunContext& context)
+{
+    // Characters no file name may hold on the workstations the program runs on.
+    static const QRegularExpression forbidden(u"[\\\\/:*?\"<>|]"_s);
+    QString safeName = name;
+    safeName.replace(forbidden, u"-"_s);
+    return u"%1 - %2-%3.pdf"_s.arg(safeName).arg(context.month, 2, 10, QChar(u'0')).arg(context.year);
 }

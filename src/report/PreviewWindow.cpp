@@ -11,9 +11,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -34,7 +36,7 @@ const double zoomSteps[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 }  // namespace
 
 PreviewWindow::PreviewWindow(std::vector<Page> pages, QString title, QWidget* parent)
-    : QWidget(parent), m_pages(std::move(pages)), m_title(std::move(title))
+    : QWidget(parent), m_pages(std::move(pages)), m_title(std::move(title)), m_suggestedFileName(m_title + u".pdf"_s)
 {
     setWindowTitle(m_title);
     auto* layout = new QVBoxLayout(this);
@@ -46,7 +48,9 @@ PreviewWindow::PreviewWindow(std::vector<Page> pages, QString title, QWidget* pa
     m_view = new PageView(m_scroll);
     m_scroll->setWidget(m_view);
     layout->addWidget(m_scroll, 1);
-    resize(1000, 800);
+    // Restored from maximised, the window still fits a small screen.
+    resize(QSize(1000, 800).boundedTo(screen()->availableGeometry().size() * 0.9));
+    setWindowState(Qt::WindowMaximized);
     showPage();
 }
 
@@ -76,6 +80,10 @@ void PreviewWindow::buildToolBar()
     bar->addSpacing(16);
     button(u"−"_s, u"Diminuir"_s, [this] { setZoom(m_zoom / 1.25); });
     m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(u"zoom"_s);
+    // Editable only so that it can show a zoom that is not one of its steps.
+    m_zoomBox->setEditable(true);
+    m_zoomBox->lineEdit()->setReadOnly(true);
     for (const double step : zoomSteps)
         m_zoomBox->addItem(u"%1%"_s.arg(qRound(step * 100)), step);
     connect(m_zoomBox, &QComboBox::activated, this,
@@ -94,24 +102,50 @@ QString PreviewWindow::pageCaption() const
     return u"Página %1 de %2"_s.arg(m_current + 1).arg(pageCount());
 }
 
+QString PreviewWindow::zoomCaption() const
+{
+    return u"%1%"_s.arg(qRound(m_zoom * 100));
+}
+
 void PreviewWindow::setCurrentPage(int page)
 {
     m_current = std::clamp(page, 0, std::max(0, pageCount() - 1));
     showPage();
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void PreviewWindow::setZoom(double zoom)
 {
-    m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
-    showPage();
+    m_followsWidth = false;
+    applyZoom(zoom);
 }
 
 void PreviewWindow::fitWidth()
 {
+    m_followsWidth = true;
+    applyZoom(widthZoom());
+}
+
+double PreviewWindow::widthZoom() const
+{
     if (m_pages.empty())
-        return;
+        return m_zoom;
     const int available = m_scroll->viewport()->width() - 2 * 12 - m_scroll->verticalScrollBar()->sizeHint().width();
-    setZoom(available / (m_pages[m_current].sizeMm.width() * PageView::pixelsPerMm()));
+    return available / (m_pages[m_current].sizeMm.width() * PageView::pixelsPerMm());
+}
+
+// The point of the page in the middle of the view stays in the middle: a zoom does not
+// send the reader back to the top of the page.
+void PreviewWindow::applyZoom(double zoom)
+{
+    const QSize viewport = m_scroll->viewport()->size();
+    const QPointF middle = QPointF(viewport.width() / 2.0, viewport.height() / 2.0) - QPointF(m_view->pos());
+    const double across = middle.x() / std::max(1, m_view->width());
+    const double down = middle.y() / std::max(1, m_view->height());
+    m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    showPage();
+    m_scroll->horizontalScrollBar()->setValue(qRound(across * m_view->width() - viewport.width() / 2.0));
+    m_scroll->verticalScrollBar()->setValue(qRound(down * m_view->height() - viewport.height() / 2.0));
 }
 
 void PreviewWindow::showPage()
@@ -121,8 +155,14 @@ void PreviewWindow::showPage()
     const int index = m_zoomBox->findData(m_zoom);
     m_zoomBox->setCurrentIndex(index);
     if (index < 0)
-        m_zoomBox->setEditText(u"%1%"_s.arg(qRound(m_zoom * 100)));
-    m_scroll->verticalScrollBar()->setValue(0);
+        m_zoomBox->setEditText(zoomCaption());
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_followsWidth)
+        applyZoom(widthZoom());
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)
@@ -132,6 +172,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp: setCurrentPage(m_current - 1); break;
     case Qt::Key_Home: setCurrentPage(0); break;
     case Qt::Key_End: setCurrentPage(pageCount() - 1); break;
+    case Qt::Key_Escape: close(); break;
     default: QWidget::keyPressEvent(event);
     }
 }
@@ -160,7 +201,7 @@ void PreviewWindow::print()
 void PreviewWindow::save()
 {
     const QString path =
-        QFileDialog::getSaveFileName(this, u"Salvar como PDF"_s, m_title + u".pdf"_s, u"Documento PDF (*.pdf)"_s);
+        QFileDialog::getSaveFileName(this, u"Salvar como PDF"_s, m_suggestedFileName, u"Documento PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     try {

@@ -18,7 +18,9 @@ class PageView;
 // The on-screen preview of a laid-out report: page navigation, zoom, fit to width,
 // print and save as PDF. A thin view over the pages: it paints them with the same
 // function as the printer and the PDF. Only the Print and Save buttons open dialogs;
-// printTo() and saveAsPdf() do the work without any.
+// printTo() and saveAsPdf() do the work without any. It opens at the width of the
+// page and keeps following the window's width until the user picks another zoom; Esc
+// closes it.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 
@@ -33,10 +35,15 @@ public:
     // 1.0 shows the page at its real size on the screen.
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
-    // The zoom at which the page fills the width of the view.
+    // The zoom at which the page fills the width of the view, kept as the window resizes.
     void fitWidth();
+    // The zoom as the zoom box shows it, "125%".
+    QString zoomCaption() const;
     // The number of copies the print dialog offers first.
     void setCopies(int copies) { m_copies = copies; }
+    // The file name "Salvar PDF…" offers; the title with ".pdf" unless set.
+    void setSuggestedFileName(const QString& name) { m_suggestedFileName = name; }
+    const QString& suggestedFileName() const { return m_suggestedFileName; }
 
     void printTo(QPrinter& printer, int copies) const;
     // Throws core::Error when the file cannot be written.
@@ -47,17 +54,22 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolBar();
     void showPage();
+    void applyZoom(double zoom);
+    double widthZoom() const;
     void print();
     void save();
 
     std::vector<Page> m_pages;
     QString m_title;
+    QString m_suggestedFileName;
     int m_current = 0;
     double m_zoom = 1.0;
+    bool m_followsWidth = true;
     int m_copies = 1;
     QLabel* m_pageLabel = nullptr;
     QComboBox* m_zoomBox = nullptr;

@@ -3,7 +3,9 @@
 #include "ScreenSink.h"
 
 #include "core/AppException.h"
+#include "report/PreviewWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
@@ -28,6 +30,17 @@ std::vector<report::Page> onePage()
     report::Page page;
     page.sizeMm = QSizeF(210, 297);
     return {page};
+}
+
+// The previews on the screen, by the PDF name each offers.
+QStringList openPreviews()
+{
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<report::PreviewWindow*>(widget); preview && preview->isVisible())
+            names.append(preview->suggestedFileName());
+    names.sort();
+    return names;
 }
 
 }  // namespace
@@ -77,4 +90,26 @@ TEST(ScreenSink, NoDefaultPrinterGivesTheKnownMessage)
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].title, u"Atenção"_s);
     EXPECT_EQ(prompter.shown[0].text, u"ATENÇÃO! Não existe impressora instala ou definida como padrão."_s);
+}
+
+// Each preview offers to save under the statement's name and month; running a statement
+// again replaces its preview, while another statement's stays open.
+TEST(ScreenSink, PreviewsOfferTheAnnexAndMonthAndAreNotPiledUp)
+{
+    veror::RunContext march;
+    march.month = 3;
+    march.year = 2016;
+    veror::RunContext november = march;
+    november.month = 11;
+    ScreenSink sink;
+    sink.deliver(u"Anexo 01"_s, onePage(), march);
+    EXPECT_EQ(openPreviews(), QStringList{u"Anexo 01 - 03-2016.pdf"_s});
+    sink.deliver(u"Anexo 02"_s, onePage(), march);
+    sink.deliver(u"Anexo 01"_s, onePage(), november);
+    EXPECT_EQ(openPreviews(), (QStringList{u"Anexo 01 - 11-2016.pdf"_s, u"Anexo 02 - 03-2016.pdf"_s}));
+    sink.deliver(u"Anexo 09/A"_s, onePage(), march);
+    EXPECT_TRUE(openPreviews().contains(u"Anexo 09-A - 03-2016.pdf"_s));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<report::PreviewWindow*>(widget))
+            widget->close();
 }

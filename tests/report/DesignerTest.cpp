@@ -18,6 +18,9 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -390,6 +393,59 @@ TEST(Designer, ShowsALedgerLayout)
         }
     }
     EXPECT_EQ(editor<QLineEdit>(designer, u"text"_s)->text(), u"RAZÃO DE TESTE"_s);
+}
+
+// The designer opens maximised, on the page's top-left corner, where the page's title
+// and first columns are, not on the middle of the page.
+TEST(Designer, OpensMaximisedOnTheTopLeftOfThePage)
+{
+    ScriptedPrompter prompter;
+    LayoutDesigner designer(LayoutFile::load(Fixtures + u"/ledger.json"_s), u"/nao/usado.json"_s, prompter);
+    designer.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(designer.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(designer.isMaximized());
+    EXPECT_EQ(designer.frameGeometry(), designer.screen()->availableGeometry());
+    QGraphicsView* view = designer.scene().views().front();
+    // The page is wider than the view, so there is somewhere to scroll to.
+    ASSERT_GT(view->horizontalScrollBar()->maximum(), view->horizontalScrollBar()->minimum());
+    EXPECT_EQ(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->minimum());
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
+    EXPECT_TRUE(view->viewport()->rect().contains(view->mapFromScene(QPointF(0, 0))));
+}
+
+// Dark pixels the designer draws left of a right-aligned field, for a field of
+// `source` that is 12 mm wide.
+int darkPixelsLeftOfField(const QString& source)
+{
+    ReportLayout layout;
+    layout.pipeline = u"dados"_s;
+    layout.bands = {
+        band(BandKind::Detail, u"detalhe"_s, 6, {field(u"valor"_s, 100, 12, source, u"#,0.00"_s, HAlign::Right)})};
+    ScriptedPrompter prompter;
+    LayoutDesigner designer(layout, u"/nao/usado.json"_s, prompter);
+    const QRectF frame = designer.scene().elementRect(u"valor"_s);
+    const QRectF left(frame.left() - 60 * PageView::pixelsPerMm(), frame.top() + 1, 60 * PageView::pixelsPerMm() - 3,
+                      frame.height() - 2);
+    QImage image(left.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    designer.scene().render(&painter, QRectF(QPointF(0, 0), left.size()), left);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+// The tag of a field names where its amount comes from: a long field name in a narrow
+// amount is shown whole, out of the field on the side away from its alignment, as the
+// report prints a text wider than its cell; a short one stays inside.
+TEST(Designer, ShowsALongFieldTagWhole)
+{
+    EXPECT_EQ(darkPixelsLeftOfField(u"X"_s), 0);
+    EXPECT_GT(darkPixelsLeftOfField(u"VALOR_EMPENHADO_NO_MES_ANTERIOR"_s), 100);
 }
 
 }  // namespace

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -26,6 +33,36 @@ std::vector<Page> threePages()
     pages.push_back(pages.front());
     pages.push_back(pages.front());
     return pages;
+}
+
+// Two pages of a landscape report.
+std::vector<Page> landscapePages()
+{
+    ReportLayout layout;
+    layout.page.orientation = Orientation::Landscape;
+    layout.bands = {band(BandKind::PageHeader, u"cabecalho"_s, 10, {label(u"titulo"_s, 0, 0, 100, u"PAISAGEM"_s)})};
+    std::vector<Page> pages = ReportEngine(layout).run();
+    pages.push_back(pages.front());
+    return pages;
+}
+
+void click(PreviewWindow& window, const QString& text)
+{
+    for (QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->text() == text)
+            return button->click();
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+QString zoomBoxText(PreviewWindow& window)
+{
+    return window.findChild<QComboBox*>(u"zoom"_s)->currentText();
+}
+
+QScrollBar* scrollBar(PreviewWindow& window, Qt::Orientation orientation)
+{
+    QScrollArea* area = window.findChild<QScrollArea*>();
+    return orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
 }
 
 int darkPixels(const QImage& image)
@@ -64,6 +101,80 @@ TEST(PreviewWindow, ZoomsAndFitsWidth)
     // A Letter page (215,9 mm ≈ 816 px at 100%) fills the ~1150 px of the view.
     EXPECT_GT(window.zoom(), 1.3);
     EXPECT_LT(window.zoom(), 1.45);
+}
+
+// A landscape page is seen whole across on a small screen: the window opens maximised
+// at the width of the page.
+TEST(PreviewWindow, OpensMaximisedAtPageWidth)
+{
+    PreviewWindow window(landscapePages(), u"Anexo"_s);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.frameGeometry(), window.screen()->availableGeometry());
+    EXPECT_EQ(scrollBar(window, Qt::Horizontal)->maximum(), 0);
+    // A Letter page in landscape is 1056 px across at 100%: smaller here, and the box says so.
+    EXPECT_LT(window.zoom(), 0.8);
+    EXPECT_GT(window.zoom(), 0.5);
+    EXPECT_EQ(zoomBoxText(window), u"%1%"_s.arg(qRound(window.zoom() * 100)));
+    // Restored, the window still fits the screen.
+    window.showNormal();
+    EXPECT_LE(window.height(), window.screen()->availableGeometry().height());
+}
+
+// The zoom box shows the zoom after every button, steps or not.
+TEST(PreviewWindow, ZoomBoxShowsTheZoomAfterEachButton)
+{
+    PreviewWindow window(threePages(), u"Anexo"_s);
+    window.show();
+    window.setZoom(1.0);
+    EXPECT_EQ(zoomBoxText(window), u"100%"_s);
+    click(window, u"−"_s);
+    EXPECT_EQ(zoomBoxText(window), u"80%"_s);
+    click(window, u"−"_s);
+    EXPECT_EQ(zoomBoxText(window), u"64%"_s);
+    click(window, u"+"_s);
+    click(window, u"+"_s);
+    click(window, u"+"_s);
+    EXPECT_EQ(zoomBoxText(window), u"125%"_s);
+    click(window, u"Largura da página"_s);
+    EXPECT_NE(window.zoom(), 1.25);
+    EXPECT_EQ(zoomBoxText(window), u"%1%"_s.arg(qRound(window.zoom() * 100)));
+}
+
+// Zooming keeps in the middle of the view the part of the page that was there; turning
+// the page starts at its top.
+TEST(PreviewWindow, ZoomKeepsThePlaceTheUserWasLooking)
+{
+    PreviewWindow window(threePages(), u"Anexo"_s);
+    window.show();
+    window.setZoom(1.0);
+    QScrollBar* down = scrollBar(window, Qt::Vertical);
+    QWidget* viewport = window.findChild<QScrollArea*>()->viewport();
+    const auto middleOfViewOnPage = [&] {
+        const QWidget* page = window.findChild<QScrollArea*>()->widget();
+        return (down->value() + viewport->height() / 2.0) / page->height();
+    };
+    down->setValue(down->maximum() / 2);
+    const double before = middleOfViewOnPage();
+    ASSERT_GT(before, 0.3);
+    click(window, u"+"_s);
+    EXPECT_GT(down->value(), down->maximum() / 3);
+    EXPECT_NEAR(middleOfViewOnPage(), before, 0.01);
+    click(window, u"−"_s);
+    click(window, u"−"_s);
+    EXPECT_NEAR(middleOfViewOnPage(), before, 0.01);
+    window.setCurrentPage(1);
+    EXPECT_EQ(down->value(), 0);
+}
+
+TEST(PreviewWindow, EscCloses)
+{
+    PreviewWindow window(threePages(), u"Anexo"_s);
+    window.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(PreviewWindow, PaintsThePageText)

@@ -1,9 +1,8 @@
 #include "ElementItem_p.h"
 
-#include "ElementKinds_p.h"
-
 #include "report/PagePainter.h"
 #include "report/PageView.h"
+#include "report/TextFit.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -82,6 +81,10 @@ DrawItem drawItemOf(const Element& e, const QSizeF& sizeMm)
     item.font = e.font;
     item.align = e.align;
     item.penWidth = e.penWidth;
+    // A memo wraps its text inside its frame when printed; any other text is printed on
+    // one line, made to fit.
+    if (item.kind == DrawItem::Kind::Text && e.kind != ElementKind::Memo)
+        fitText(item);
     return item;
 }
 
@@ -102,6 +105,7 @@ void ElementItem::setElement(const Element& element)
     m_resizing = false;
     setPos(px(element.x), px(element.y));
     setToolTip(element.name);
+    layOutContent();
     update();
 }
 
@@ -128,7 +132,14 @@ QRectF ElementItem::handle() const
 
 QRectF ElementItem::boundingRect() const
 {
-    return frame().united(handle()).adjusted(-2, -2, 2, 2);
+    const QRectF& mm = m_content.rect;
+    const QRectF content(px(mm.x()), px(mm.y()), px(mm.width()), px(mm.height()));
+    return frame().united(handle()).united(content.normalized()).adjusted(-2, -2, 2, 2);
+}
+
+void ElementItem::layOutContent()
+{
+    m_content = drawItemOf(m_element, m_size / PageView::pixelsPerMm());
 }
 
 void ElementItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
@@ -139,7 +150,7 @@ void ElementItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         painter->fillRect(frame(), QColor(255, 248, 200));
     else if (m_element.kind == ElementKind::Variable)
         painter->fillRect(frame(), QColor(220, 235, 255));
-    if (printsText(m_element.kind))
+    if (m_element.kind == ElementKind::Memo)
         painter->setClipRect(frame());
     paintContent(*painter);
     painter->setClipping(false);
@@ -156,8 +167,7 @@ void ElementItem::paintContent(QPainter& painter) const
     // The page painter turns millimetres into pixels by the device's resolution; scale
     // so that a millimetre becomes the scene's millimetre whatever that resolution is.
     const double deviceMm = painter.device()->logicalDpiX() / 25.4;
-    const QSizeF sizeMm = m_size / PageView::pixelsPerMm();
-    Page page{sizeMm, {drawItemOf(m_element, sizeMm)}};
+    Page page{m_size / PageView::pixelsPerMm(), {m_content}};
     painter.save();
     painter.scale(PageView::pixelsPerMm() / deviceMm, PageView::pixelsPerMm() / deviceMm);
     paintPage(painter, page);
@@ -195,6 +205,7 @@ void ElementItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     prepareGeometryChange();
     const QPointF change = event->scenePos() - m_pressPos;
     m_size = QSizeF(std::max(0.0, m_pressSize.width() + change.x()), std::max(0.0, m_pressSize.height() + change.y()));
+    layOutContent();
     update();
 }
 

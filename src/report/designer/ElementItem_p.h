@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Element.h"
+#include "report/Page.h"
 
 #include <QGraphicsItem>
 
@@ -38,10 +39,15 @@ protected:
 
 private:
     QRectF handle() const;
+    // Lays out what the element shows at its current size, as the report prints it: a
+    // text wider than the element (a long field name in a narrow amount) shrinks and
+    // then grows out of the element rather than being cut.
+    void layOutContent();
     void paintContent(QPainter& painter) const;
 
     Element m_element;
-    QSizeF m_size;  // pixels; differs from the element's while the user resizes it
+    QSizeF m_size;       // pixels; differs from the element's while the user resizes it
+    DrawItem m_content;  // millimetres from the element's origin
     bool m_resizing = false;
     QPointF m_pressPos;
     QSizeF m_pressSize;

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QUndoStack>
@@ -88,6 +89,9 @@ LayoutDesigner::LayoutDesigner(ReportLayout layout, QString templatePath, core::
     connect(m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     resize(1200, 850);
+    // A dialog offers no maximise button by default, and window managers decline to
+    // maximise a window that does not offer one.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(Qt::WindowMaximized);
     setZoom(DefaultZoom);
     showSelection();
@@ -253,6 +257,26 @@ void LayoutDesigner::done(int result)
         }
     }
     QDialog::done(result);
+}
+
+// The view centres the page when it appears and when the window is maximised; the user
+// starts where the page starts.
+void LayoutDesigner::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    scrollToPageCorner();
+}
+
+void LayoutDesigner::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    scrollToPageCorner();
+}
+
+void LayoutDesigner::scrollToPageCorner()
+{
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum());
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
 }
 
 void LayoutDesigner::setZoom(double zoom)

@@ -25,7 +25,8 @@ class ElementPropertyPanel;
 // elements with the mouse and edits text, field, font size, bold, alignment, mask,
 // position and size in the panel. Every edit is a command on the layout in the undo
 // stack; the drawing follows the layout. Only labels and lines can be deleted: the
-// other elements carry the statement's figures. Opens maximised and modal.
+// other elements carry the statement's figures. Opens maximised and modal, on the
+// top-left corner of the page.
 //
 // Closing (Fechar, Esc, the window's close button) with unsaved changes asks
 // "Deseja salvar as alterações do layout?" through the prompter: Yes saves and closes
@@ -63,6 +64,10 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QToolBar* buildToolBar();
     void addElement(Element element, const QString& text);
@@ -71,6 +76,7 @@ private:
     void saveFromWindow();
     bool maySave();
     void setZoom(double zoom);
+    void scrollToPageCorner();
 
     LayoutDocument m_document;
     QString m_templatePath;
