@@ -7,11 +7,14 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,16 @@ const QString AllCodesSql = u"SELECT VINCODIGO.*,VINGRUPO.VINGRUPONOME FROM VINC
                             u"VINGRUPO.VINGRUPO=VINCODIGO.VINGRUPO ORDER BY VINCODIGO.VINGRUPO,VINCODIGO.VINCODIGO"_s;
 
 constexpr int RowRole = Qt::UserRole;
+
+// Rows a few pixels taller than the bold font, so that the accents of capitals (É, Ã)
+// and the cedilla (Ç) stay clear of the dark group bars above and below them.
+QSize rowSizeFor(const QTreeWidget& tree)
+{
+    QFont bold = tree.font();
+    bold.setBold(true);
+    const int height = QFontMetrics(bold).height();
+    return {0, height + 2 * std::max(3, height / 4)};
+}
 
 }  // namespace
 
@@ -81,6 +94,7 @@ void TFrmPesquisaVinculo::load()
     m_cdsLocVinculo.clear();
     fb::Query query(m_connection, m_check->isChecked() ? UsedCodesSql : AllCodesSql);
     query.execute();
+    const QSize rowSize = rowSizeFor(*m_tree);
     QTreeWidgetItem* group = nullptr;
     QString previousGroupText;
     while (query.next()) {
@@ -96,10 +110,12 @@ void TFrmPesquisaVinculo::load()
             group->setFont(0, bold);
             group->setForeground(0, Qt::white);
             group->setBackground(0, QColor(0x1f, 0x3a, 0x5f));
+            group->setSizeHint(0, rowSize);
             previousGroupText = groupText;
         }
         auto* code = new QTreeWidgetItem(group, {row.vingrupo + u' ' + row.vincodigo + u"   "_s + row.vincodigonome});
         code->setData(0, RowRole, static_cast<int>(m_cdsLocVinculo.size()) - 1);
+        code->setSizeHint(0, rowSize);
     }
     m_tree->expandAll();
     // Like the result set it mirrors, the answer stands on the last row once loaded.

@@ -1,5 +1,6 @@
 #include "TFrmPrincipalMV.h"
 
+#include "ElidedLabel.h"
 #include "OutputSettings.h"
 #include "TFRMOBS.h"
 #include "TFrmPesquisaVinculo.h"
@@ -19,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -93,7 +95,7 @@ QString unapportionedOrdersWarning(std::size_t count)
 
 TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)), m_instruction(new QComboBox), m_month(new QComboBox),
-      m_group(new QLineEdit), m_code(new QLineEdit), m_groupName(new QLabel), m_codeName(new QLabel),
+      m_group(new QLineEdit), m_code(new QLineEdit), m_groupName(new ElidedLabel), m_codeName(new ElidedLabel),
       m_book(new QStackedWidget), m_clock(new QTimer(this))
 {
     QString caption = u"VER-OR - Versão "_s + core::VERSAO_EXE(QString());
@@ -124,8 +126,14 @@ TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWi
 
 QWidget* TFrmPrincipalMV::buildTop()
 {
+    // Two rows, so that the vínculo names get the whole width of the window: the
+    // selection and the buttons above, the vínculo below.
     auto* top = new QWidget;
-    auto* row = new QHBoxLayout(top);
+    top->setObjectName(u"topBar"_s);
+    auto* rows = new QVBoxLayout(top);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     auto* title = new QLabel(u"VER-OR"_s);
     title->setStyleSheet(u"QLabel { font-size: 20pt; font-weight: bold; color: #1f3a5f; }"_s);
     row->addWidget(title);
@@ -133,7 +141,7 @@ QWidget* TFrmPrincipalMV::buildTop()
     auto* instruction = new QVBoxLayout;
     instruction->addWidget(new QLabel(u"I.N."_s));
     instruction->addWidget(m_instruction);
-    m_instruction->setMinimumWidth(300);
+    m_instruction->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row->addLayout(instruction);
 
     auto* month = new QVBoxLayout;
@@ -143,28 +151,38 @@ QWidget* TFrmPrincipalMV::buildTop()
     m_month->setCurrentIndex(-1);
     month->addWidget(m_month);
     row->addLayout(month);
-
-    auto* vinculo = new QGroupBox(u"Vinc Receita/Despesa"_s);
-    auto* grid = new QHBoxLayout(vinculo);
-    m_group->setMaximumWidth(60);
-    m_code->setMaximumWidth(60);
-    m_group->setMaxLength(VinculoWidth);
-    m_code->setMaxLength(VinculoWidth);
-    auto* lookup = new QToolButton;
-    lookup->setText(u"..."_s);
-    lookup->setToolTip(u"Consulta tabela de Vinculos"_s);
-    grid->addWidget(m_group);
-    grid->addWidget(m_groupName, 1);
-    grid->addWidget(m_code);
-    grid->addWidget(m_codeName, 1);
-    grid->addWidget(lookup);
-    row->addWidget(vinculo, 1);
+    row->addStretch(1);
 
     auto* settings = new QPushButton(u"Configurações"_s);
     settings->setToolTip(u"Configurações"_s);
     auto* exit = new QPushButton(u"Sair"_s);
-    row->addWidget(settings);
-    row->addWidget(exit);
+    row->addWidget(settings, 0, Qt::AlignBottom);
+    row->addWidget(exit, 0, Qt::AlignBottom);
+
+    auto* vinculo = new QGroupBox(u"Vinc Receita/Despesa"_s);
+    auto* grid = new QGridLayout(vinculo);
+    const int fieldWidth = m_group->fontMetrics().horizontalAdvance(u"00000"_s) + 12;
+    for (QLineEdit* field : {m_group, m_code}) {
+        field->setFixedWidth(fieldWidth);
+        field->setMaxLength(VinculoWidth);
+    }
+    auto* lookup = new QToolButton;
+    lookup->setText(u"..."_s);
+    lookup->setToolTip(u"Consulta tabela de Vinculos"_s);
+    auto* groupCaption = new QLabel(u"Grupo"_s);
+    auto* codeCaption = new QLabel(u"Código"_s);
+    groupCaption->setBuddy(m_group);
+    codeCaption->setBuddy(m_code);
+    grid->addWidget(groupCaption, 0, 0);
+    grid->addWidget(codeCaption, 0, 2);
+    grid->addWidget(m_group, 1, 0);
+    grid->addWidget(m_groupName, 1, 1);
+    grid->addWidget(m_code, 1, 2);
+    grid->addWidget(m_codeName, 1, 3);
+    grid->addWidget(lookup, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    rows->addWidget(vinculo);
 
     for (QLineEdit* field : {m_group, m_code})
         field->installEventFilter(this);
@@ -259,10 +277,8 @@ void TFrmPrincipalMV::instructionChanged(int index)
         const int year = query.scalar().toString().trimmed().toInt();
         showPage(pageForInstruction(index, year));
         if (instructionChangeClearsVinculo(year)) {
-            m_group->clear();
-            m_code->clear();
-            m_groupName->clear();
-            m_codeName->clear();
+            nameGroup({}, {});
+            nameCode({}, {});
         }
     });
 }
@@ -271,28 +287,34 @@ void TFrmPrincipalMV::groupLeft()
 {
     const QString typed = m_group->text();
     if (typed.isEmpty()) {
-        m_groupName->clear();
+        nameGroup({}, {});
         return;
     }
     const auto name = vinculoGroupName(m_services.dm.Conexao(), typed);
-    if (name) {
-        m_groupName->setText(*name);
+    if (!name) {
+        m_services.prompter.inform(u"Atenção"_s, u"Não existem vinculos iniciando com "_s + typed,
+                                   core::MessageIcon::None);
+        btnconsultaPreClick();
         return;
     }
-    m_services.prompter.inform(u"Atenção"_s, u"Não existem vinculos iniciando com "_s + typed, core::MessageIcon::None);
-    btnconsultaPreClick();
+    nameGroup(typed, *name);
+    // A code belongs to its group: one the new group lacks would filter on nothing while
+    // its label still named the old group's code.
+    const QString code = m_code->text();
+    const auto codeName = code.isEmpty() ? std::nullopt : vinculoCodeName(m_services.dm.Conexao(), typed, code);
+    nameCode(codeName ? code : QString(), codeName.value_or(QString()));
 }
 
 void TFrmPrincipalMV::codeLeft()
 {
     const QString typed = m_code->text();
     if (typed.isEmpty()) {
-        m_codeName->clear();
+        nameCode({}, {});
         return;
     }
     const auto name = vinculoCodeName(m_services.dm.Conexao(), m_group->text(), typed);
     if (name) {
-        m_codeName->setText(*name);
+        nameCode(typed, *name);
         return;
     }
     m_services.prompter.inform(u"Atenção"_s,
@@ -305,17 +327,33 @@ void TFrmPrincipalMV::codeLeft()
 void TFrmPrincipalMV::btnconsultaPreClick()
 {
     TFrmPesquisaVinculo lookup(m_services.dm.Conexao(), m_services.prompter, this);
-    if (lookup.exec() == QDialog::Accepted) {
-        if (const auto row = lookup.current()) {
-            const QSignalBlocker groupBlocker(m_group);
-            const QSignalBlocker codeBlocker(m_code);
-            m_group->setText(row->vingrupo);
-            m_code->setText(row->vincodigo);
-            m_groupName->setText(row->vingruponome);
-            m_codeName->setText(row->vincodigonome);
-        }
+    const auto row = lookup.exec() == QDialog::Accepted ? lookup.current() : std::nullopt;
+    if (row) {
+        nameGroup(row->vingrupo, row->vingruponome);
+        nameCode(row->vincodigo, row->vincodigonome);
+    } else {
+        // Nothing chosen: the fields return to the vínculo the labels name. The statements
+        // filter on the fields and print the labels, so the two must never part.
+        nameGroup(m_namedGroup, m_groupName->text());
+        nameCode(m_namedCode, m_codeName->text());
     }
     m_group->setFocus();
+}
+
+void TFrmPrincipalMV::nameGroup(const QString& group, const QString& name)
+{
+    const QSignalBlocker blocker(m_group);
+    m_group->setText(group);
+    m_namedGroup = group;
+    m_groupName->setName(name);
+}
+
+void TFrmPrincipalMV::nameCode(const QString& code, const QString& name)
+{
+    const QSignalBlocker blocker(m_code);
+    m_code->setText(code);
+    m_namedCode = code;
+    m_codeName->setName(name);
 }
 
 void TFrmPrincipalMV::clickBox(const QString& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClientRecord.h"
+#include "ElidedLabel.h"
 #include "MainWindowRules.h"
 #include "StatementDispatcher.h"
 #include "StatementRunner.h"
@@ -111,16 +112,22 @@ private:
     void editLayout(const CatalogueEntry& entry);
     void showBoxMenu(const CatalogueEntry& entry, const QPoint& at);
     void guarded(const std::function<void()>& action);
+    void nameGroup(const QString& group, const QString& name);
+    void nameCode(const QString& code, const QString& name);
 
     Services m_services;
     ClientRecord m_client;
     QString m_observation;
+    // The vínculo texts whose names the labels show: where the fields return when a
+    // look-up is cancelled.
+    QString m_namedGroup;
+    QString m_namedCode;
     QComboBox* m_instruction;
     QComboBox* m_month;
     QLineEdit* m_group;
     QLineEdit* m_code;
-    QLabel* m_groupName;
-    QLabel* m_codeName;
+    ElidedLabel* m_groupName;
+    ElidedLabel* m_codeName;
     QStackedWidget* m_book;
     QLabel* m_status[3];
     QTimer* m_clock;

@@ -114,6 +114,15 @@ INSERT INTO DESCON VALUES ('002', '010');
     EXPECT_EQ(tree->topLevelItem(0)->text(0), u"001   RECURSOS PRÓPRIOS"_s);
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);  // the unused code is left out
     EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), u"001 001   LIVRES"_s);
+    // Accents on capitals (É, Ã) and the cedilla stay clear of the dark group bars.
+    lookup.show();
+    QFont bold = tree->font();
+    bold.setBold(true);
+    const int fontHeight = QFontMetrics(bold).height();
+    for (QTreeWidgetItem* item : {tree->topLevelItem(0), tree->topLevelItem(0)->child(0)})
+        EXPECT_GE(tree->visualItemRect(item).height(), fontHeight + 6);
+    lookup.hide();
+
     // Nothing picked: the answer is the last row of the list.
     EXPECT_EQ(lookup.current()->vincodigonome, u"ATENÇÃO BÁSICA"_s);
 

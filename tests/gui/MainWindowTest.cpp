@@ -3,6 +3,7 @@
 #include "core/AppException.h"
 #include "main/TFrmPrincipalMV.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,8 @@ protected:
 INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('01', 'RECURSOS PRÓPRIOS');
 INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('02', 'SAÚDE');
 INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('02', '010', 'ATENÇÃO BÁSICA');
+INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('03', 'TRANSFERÊNCIAS FUNDO A FUNDO DO SISTEMA ÚNICO DE SAÚDE - MAC');
+INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('03', '001', 'ATENÇÃO DE MÉDIA E ALTA COMPLEXIDADE');
 )"_s);
     }
     std::unique_ptr<veror::TFrmPrincipalMV> open()
@@ -53,6 +56,18 @@ INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('02', '010', 
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
+    }
+
+    // Types into a vínculo field and leaves it, the look-up it may open cancelled.
+    static void leave(veror::TFrmPrincipalMV& window, QLineEdit* field, const QString& typed)
+    {
+        field->setText(typed);
+        closeNextModal();
+        if (field == window.edVingrupo())
+            window.groupLeft();
+        else
+            window.codeLeft();
+        QApplication::processEvents();  // the closing armed for a look-up that did not open
     }
 
     testing_support::StatementFixture fixture;
@@ -159,4 +174,97 @@ TEST_F(MainWindow, RestoreInitialLayout)
               (QStringList{u"Todas alterações efetuadas no layout serão desfeitas!\n Deseja realmente restaurar o "
                            u"layout inicial ?"_s,
                            u"layout inicial restaurado !"_s}));
+}
+
+TEST_F(MainWindow, VinculoFieldsAndLabelsNeverPart)
+{
+    auto window = open();
+    window->prepare(QDate(2016, 3, 15));
+    leave(*window, window->edVingrupo(), u"02"_s);
+    leave(*window, window->edVinCodigo(), u"010"_s);
+
+    // A group or code that does not exist, the look-up cancelled: the fields return to the
+    // vínculo the labels name, and the statements get that one.
+    for (QLineEdit* field : {window->edVingrupo(), window->edVinCodigo()}) {
+        leave(*window, field, u"9"_s);
+        EXPECT_EQ(window->edVingrupo()->text(), u"02"_s);
+        EXPECT_EQ(window->edVinCodigo()->text(), u"010"_s);
+        EXPECT_EQ(window->LGRUPO()->text(), u"SAÚDE"_s);
+        EXPECT_EQ(window->LCODIGO()->text(), u"ATENÇÃO BÁSICA"_s);
+        const veror::RunContext context = window->runContext();
+        EXPECT_EQ(context.vinculo.grupo, u"02"_s);
+        EXPECT_EQ(context.vinculo.codigo, u"010"_s);
+        EXPECT_EQ(context.groupName, u"SAÚDE"_s);
+        EXPECT_EQ(context.codeName, u"ATENÇÃO BÁSICA"_s);
+    }
+    EXPECT_EQ(fixture.prompter.texts(),
+              (QStringList{u"Não existem vinculos iniciando com 9"_s,
+                           u"Não existem vinculos iniciando com grupo \"02\" and subgrupo "
+                           u"iniciando com \"9\""_s}));
+
+    // Another group that lacks the code: the code goes with the old group.
+    leave(*window, window->edVingrupo(), u"01"_s);
+    const veror::RunContext context = window->runContext();
+    EXPECT_EQ(context.vinculo.grupo, u"01"_s);
+    EXPECT_EQ(context.vinculo.codigo, QString());
+    EXPECT_EQ(context.groupName, u"RECURSOS PRÓPRIOS"_s);
+    EXPECT_EQ(context.codeName, QString());
+    EXPECT_EQ(window->edVinCodigo()->text(), QString());
+}
+
+TEST_F(MainWindow, TopBarReadsFrom1024Pixels)
+{
+    auto window = open();
+    window->prepare(QDate(2016, 3, 15));
+    leave(*window, window->edVingrupo(), u"03"_s);
+    leave(*window, window->edVinCodigo(), u"001"_s);
+    const QString groupName = u"TRANSFERÊNCIAS FUNDO A FUNDO DO SISTEMA ÚNICO DE SAÚDE - MAC"_s;
+    auto* label = static_cast<veror::ElidedLabel*>(window->LGRUPO());
+    EXPECT_EQ(label->toolTip(), groupName);
+    EXPECT_EQ(window->LCODIGO()->toolTip(), u"ATENÇÃO DE MÉDIA E ALTA COMPLEXIDADE"_s);
+
+    QWidget* top = window->findChild<QWidget*>(u"topBar"_s);
+    ASSERT_NE(top, nullptr);
+    for (const int width : {1024, 1366}) {
+        window->resize(width, 768);
+        window->show();
+        QApplication::processEvents();
+        ASSERT_EQ(window->width(), width);
+        QList<QWidget*> parts;
+        for (QWidget* part : top->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLabel*>(part) || qobject_cast<QComboBox*>(part)
+                || qobject_cast<QLineEdit*>(part) || qobject_cast<QAbstractButton*>(part);
+            if (control && part->isVisible())
+                parts.append(part);
+        }
+        const auto place = [&window](QWidget* part) {
+            return QRect(part->mapTo(window.get(), QPoint()), part->size());
+        };
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(window->rect().contains(place(parts[i])))
+                << width << ' ' << parts[i]->metaObject()->className();
+            for (qsizetype j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(place(parts[i]).intersects(place(parts[j])))
+                    << width << ' ' << parts[i]->metaObject()->className() << ' '
+                    << parts[j]->metaObject()->className();
+        }
+        // The whole name when it fits, else as much as fits and "…", never a sliced letter.
+        const QString shown = label->shownText();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << width;
+        EXPECT_TRUE(shown == groupName || (shown.endsWith(QChar(0x2026)) && groupName.startsWith(shown.chopped(1))))
+            << width << ' ' << shown.toStdString();
+        if (width == 1024) {
+            EXPECT_NE(shown, groupName);
+        }
+    }
+    EXPECT_EQ(label->text(), groupName);  // the statements print the whole name
+
+    const auto captionOf = [top](QWidget* field) {
+        for (QLabel* caption : top->findChildren<QLabel*>())
+            if (caption->buddy() == field)
+                return caption->text();
+        return QString();
+    };
+    EXPECT_EQ(captionOf(window->edVingrupo()), u"Grupo"_s);
+    EXPECT_EQ(captionOf(window->edVinCodigo()), u"Código"_s);
 }
