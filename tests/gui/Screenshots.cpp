@@ -4,12 +4,12 @@
 //   screenshots <program folder of an installation> <output folder>
 #include "core/AppException.h"
 #include "core/DataModule.h"
+#include "main/FrameBlocks.h"
 #include "main/StatementRegistry.h"
 #include "main/TFRMOBS.h"
 #include "main/TFrmPesquisaVinculo.h"
 #include "main/TFrmPrincipalMV.h"
 #include "main/TfrmConfig.h"
-#include "report/LayoutFile.h"
 #include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
 
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     save(lookup, output, u"pesquisa-vinculo"_s);
     veror::TfrmConfig settings(programFolder, &window);
     save(settings, output, u"configuracoes"_s);
-    report::LayoutDesigner designer(report::LayoutFile::load(u":/layouts/anexo01.json"_s), u"/nao/usado.json"_s,
+    report::LayoutDesigner designer(veror::loadBuiltInLayout(u":/layouts/anexo01.json"_s), u"/nao/usado.json"_s,
                                     prompter);
     designer.resize(1366, 740);
     designer.selectElement(u"titulo"_s);
