@@ -60,7 +60,7 @@ public:
         if (!m_options.vinculoGrupo.isEmpty()) {
             const auto name = veror::vinculoGroupName(connection, m_options.vinculoGrupo);
             if (!name) {
-                prompter.inform(u"Atenção"_s, u"Não existem vinculos iniciando com "_s + m_options.vinculoGrupo,
+                prompter.inform(u"Atenção"_s, veror::noVinculoGroupMessage(m_options.vinculoGrupo),
                                 core::MessageIcon::None);
                 return false;
             }
@@ -70,8 +70,7 @@ public:
             const auto name = veror::vinculoCodeName(connection, m_options.vinculoGrupo, m_options.vinculoCodigo);
             if (!name) {
                 prompter.inform(u"Atenção"_s,
-                                u"Não existem vinculos iniciando com grupo \""_s + m_options.vinculoGrupo
-                                    + u"\" and subgrupo iniciando com \""_s + m_options.vinculoCodigo + u"\""_s,
+                                veror::noVinculoCodeMessage(m_options.vinculoGrupo, m_options.vinculoCodigo),
                                 core::MessageIcon::None);
                 return false;
             }

@@ -88,6 +88,17 @@ std::optional<QString> vinculoCodeName(fb::Connection& connection, const QString
                       {{u"GRUPO"_s, group}, {u"CODIGO"_s, code}}, u"VINCODIGONOME"_s);
 }
 
+QString noVinculoGroupMessage(const QString& group)
+{
+    return u"Não existem vinculos iniciando com "_s + group;
+}
+
+QString noVinculoCodeMessage(const QString& group, const QString& code)
+{
+    return u"Não existem vinculos iniciando com grupo \""_s + group + u"\" and subgrupo iniciando com \""_s + code
+        + u"\""_s;
+}
+
 QString unapportionedOrdersWarning(std::size_t count)
 {
     return Unapportioned.arg(count);
@@ -292,8 +303,7 @@ void TFrmPrincipalMV::groupLeft()
     }
     const auto name = vinculoGroupName(m_services.dm.Conexao(), typed);
     if (!name) {
-        m_services.prompter.inform(u"Atenção"_s, u"Não existem vinculos iniciando com "_s + typed,
-                                   core::MessageIcon::None);
+        m_services.prompter.inform(u"Atenção"_s, noVinculoGroupMessage(typed), core::MessageIcon::None);
         btnconsultaPreClick();
         return;
     }
@@ -317,10 +327,7 @@ void TFrmPrincipalMV::codeLeft()
         nameCode(typed, *name);
         return;
     }
-    m_services.prompter.inform(u"Atenção"_s,
-                               u"Não existem vinculos iniciando com grupo \""_s + m_group->text()
-                                   + u"\" and subgrupo iniciando com \""_s + typed + u"\""_s,
-                               core::MessageIcon::None);
+    m_services.prompter.inform(u"Atenção"_s, noVinculoCodeMessage(m_group->text(), typed), core::MessageIcon::None);
     btnconsultaPreClick();
 }
 

@@ -36,6 +36,9 @@ constexpr qsizetype VinculoWidth = 3;
 // the groups, whose keys begin with the typed texts. Nothing when no row matches.
 std::optional<QString> vinculoGroupName(fb::Connection& connection, const QString& group);
 std::optional<QString> vinculoCodeName(fb::Connection& connection, const QString& group, const QString& code);
+// What the user is told when no group (no code within the group) begins with the typed text.
+QString noVinculoGroupMessage(const QString& group);
+QString noVinculoCodeMessage(const QString& group, const QString& code);
 
 // The warning about payment orders whose cheques and apportionment disagree.
 QString unapportionedOrdersWarning(std::size_t count);

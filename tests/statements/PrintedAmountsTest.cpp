@@ -4,11 +4,10 @@
 
 #include "general/TFrmAnexo01.h"
 
-#include "main/StatementRegistry.h"
 #include "report/PageTextDump.h"
 #include "report/Pipeline.h"
 #include "report/ReportEngine.h"
-#include "statements/Statements.h"
+#include "report/TextMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -117,12 +116,9 @@ TEST(PrintedAmounts, TrialBalanceAmountsWiderThanTheirColumnsPrintWhole)
 // is drawn on the page (not only the PDF's hidden text) holds every character.
 TEST(PrintedAmounts, EveryMoneyColumnOfEveryLayoutPrintsTheWholeAmount)
 {
-    testing_support::StatementFixture fixture;
-    veror::StatementRegistry registry(fixture.services());
-    veror::registerStatements(registry);
-    for (const veror::StatementInfo* info : registry.forms()) {
-        SCOPED_TRACE(info->form.toStdString());
-        report::ReportLayout layout = veror::AnnexForm::builtInLayout(*info);
+    for (const veror::StatementInfo& info : testing_support::registeredForms()) {
+        SCOPED_TRACE(info.form.toStdString());
+        report::ReportLayout layout = veror::AnnexForm::builtInLayout(info);
         int moneyElements = 0;
         for (report::Band& band : layout.bands)
             for (report::Element& element : band.elements)
@@ -150,5 +146,24 @@ TEST(PrintedAmounts, EveryMoneyColumnOfEveryLayoutPrintsTheWholeAmount)
                 ADD_FAILURE() << "cut on the page: " << cut.text.toStdString();
         }
         EXPECT_GE(amountsDrawn, static_cast<int>(Amounts.size()));
+    }
+}
+
+// An amount up to the hundreds of millions prints whole at its column's own font, without
+// shrinking.
+TEST(PrintedAmounts, EveryMoneyColumnHoldsNineDigitsAtItsOwnFont)
+{
+    for (const veror::StatementInfo& info : testing_support::registeredForms()) {
+        SCOPED_TRACE(info.form.toStdString());
+        const report::ReportLayout layout = veror::AnnexForm::builtInLayout(info);
+        int amounts = 0;
+        for (const report::Band& band : layout.bands)
+            for (const report::Element& e : band.elements)
+                if (e.mask == u"#,0.00;-#,0.00"_s) {
+                    ++amounts;
+                    EXPECT_LE(report::TextMeasure::widthMm(e.font, u"-999.999.999,99"_s), e.width)
+                        << e.name.toStdString();
+                }
+        EXPECT_GT(amounts, 0);
     }
 }

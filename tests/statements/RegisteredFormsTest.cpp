@@ -79,15 +79,7 @@ TEST(RegisteredForms, EachHasItsBoxAndEachLayoutMenuItsForm)
 // layout; and a template the user left without any one of those names still prints.
 TEST(RegisteredForms, EmptyDatabaseTemplatesWithoutHookedNames)
 {
-    std::vector<veror::StatementInfo> forms;
-    {
-        testing_support::StatementFixture lister;
-        veror::StatementRegistry registry(lister.services());
-        veror::registerStatements(registry);
-        for (const veror::StatementInfo* info : registry.forms())
-            forms.push_back(*info);
-    }
-    for (const veror::StatementInfo& info : forms) {
+    for (const veror::StatementInfo& info : testing_support::registeredForms()) {
         SCOPED_TRACE(info.form.toStdString());
         const int year = yearOf(info.form).value_or(2016);
         testing_support::StatementFixture fixture(year);

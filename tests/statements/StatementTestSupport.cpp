@@ -3,7 +3,9 @@
 #include "KaldaDatabase.h"
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
+#include "main/StatementRegistry.h"
 #include "report/PageTextDump.h"
+#include "statements/Statements.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,17 @@ QStringList StatementFixture::printedLines() const
         for (const report::Page& page : sink.delivered.back().pages)
             lines += report::textLines(page);
     return lines;
+}
+
+std::vector<veror::StatementInfo> registeredForms()
+{
+    StatementFixture fixture;  // a registry stands on a data module
+    veror::StatementRegistry registry(fixture.services());
+    veror::registerStatements(registry);
+    std::vector<veror::StatementInfo> forms;
+    for (const veror::StatementInfo* info : registry.forms())
+        forms.push_back(*info);
+    return forms;
 }
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -50,5 +51,8 @@ private:
     std::unique_ptr<core::DataModule> m_dm;
     veror::StatementServices m_services;
 };
+
+// The statement forms the program registers, by what each declares of itself.
+std::vector<veror::StatementInfo> registeredForms();
 
 }  // namespace testing_support
