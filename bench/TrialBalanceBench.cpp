@@ -23,7 +23,10 @@ public:
     {
         QTextStream(stderr) << title << u": "_s << text << u'\n';
     }
-    core::Answer ask(const QString&, const QString&, bool, core::Answer) override { return core::Answer::Yes; }
+    core::Answer ask(const QString&, const QString&, bool, core::Answer, core::MessageIcon) override
+    {
+        return core::Answer::Yes;
+    }
 };
 
 class CountingSink : public veror::ReportSink {

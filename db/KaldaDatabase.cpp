@@ -38,10 +38,10 @@ void loadSchema(fb::Connection& connection)
     transaction.commit();
 }
 
-std::unique_ptr<fb::Connection> createDatabase(const QString& path)
+std::unique_ptr<fb::Connection> createDatabase(const QString& path, const QByteArray& characterSet)
 {
     auto connection = std::make_unique<fb::Connection>(connectionParams(path));
-    connection->create();
+    connection->create(characterSet);
     loadSchema(*connection);
     return connection;
 }

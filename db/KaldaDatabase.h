@@ -26,9 +26,10 @@ QString schemaScript();
 // statement fails (nothing of the script stays then).
 void loadSchema(fb::Connection& connection);
 
-// Creates the database file (dialect 3, WIN1252, owned by DatabaseUser), loads the
-// schema and returns the open connection. Throws fb::Error when the file exists or
-// cannot be created.
-std::unique_ptr<fb::Connection> createDatabase(const QString& path);
+// Creates the database file (dialect 3, WIN1252 unless told otherwise: old databases
+// were created with NONE; owned by DatabaseUser), loads the schema and returns the open
+// connection. Throws fb::Error when the file exists or cannot be created.
+std::unique_ptr<fb::Connection> createDatabase(const QString& path,
+                                               const QByteArray& characterSet = QByteArrayLiteral("WIN1252"));
 
 }  // namespace kaldadb

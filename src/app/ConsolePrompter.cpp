@@ -9,7 +9,8 @@ void ConsolePrompter::inform(const QString& title, const QString& text, core::Me
     QTextStream(stderr) << title << u": "_s << text << u'\n';
 }
 
-core::Answer ConsolePrompter::ask(const QString& title, const QString& text, bool, core::Answer defaultAnswer)
+core::Answer ConsolePrompter::ask(const QString& title, const QString& text, bool, core::Answer defaultAnswer,
+                                  core::MessageIcon)
 {
     QTextStream(stderr) << title << u": "_s << text << u"\n-> "_s
                         << (defaultAnswer == core::Answer::Yes ? u"Sim"_s : u"Não"_s) << u'\n';

@@ -8,5 +8,6 @@
 class ConsolePrompter : public core::Prompter {
 public:
     void inform(const QString& title, const QString& text, core::MessageIcon icon) override;
-    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer defaultAnswer) override;
+    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer defaultAnswer,
+                     core::MessageIcon icon) override;
 };

@@ -3,10 +3,7 @@
 #include "core/AppException.h"
 #include "core/Error.h"
 #include "core/Funcoes.h"
-
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include "main/BrazilianPortuguese.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,16 +12,7 @@ VerorApplication::VerorApplication(int& argc, char** argv) : QApplication(argc, 
     // Only the name: a display name would be appended to every window title.
     setApplicationName(u"VER-OR"_s);
     setApplicationVersion(core::VERSAO_EXE(QString()));
-    useBrazilianPortuguese();
-}
-
-void VerorApplication::useBrazilianPortuguese()
-{
-    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    QLocale::setDefault(brazil);
-    auto* translator = new QTranslator(this);
-    if (translator->load(brazil, u"qt"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    veror::speakBrazilianPortuguese(*this);
 }
 
 bool VerorApplication::notify(QObject* receiver, QEvent* event)

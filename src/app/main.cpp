@@ -13,6 +13,7 @@
 #include "core/Funcoes.h"
 #include "main/ClientRecord.h"
 #include "main/MessageBoxPrompter.h"
+#include "main/PackageInformation.h"
 #include "main/ProcedureInstaller.h"
 #include "main/StatementRegistry.h"
 #include "main/StatementWindow.h"
@@ -91,6 +92,10 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
             report::LayoutDesigner designer(layout, templatePath, prompter, &window);
             designer.exec();
         };
+        if (userName == u"design"_s) {
+            veror::PackageInformation information(dm.Conexao().client().version(), &window);
+            information.exec();
+        }
         window.showMaximized();
         if (!window.prepare(QDate::currentDate()))
             return TerminationSignals::received() ? TerminationSignals::exitCode() : 0;

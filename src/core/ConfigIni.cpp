@@ -17,6 +17,8 @@ ConfigIni ConfigIni::read(const QString& programFolder)
     config.impCopias = ini.intValue(Section, u"IMPCOPIAS"_s, config.impCopias);
     config.impOrdenador = ini.value(Section, u"IMPORDENADOR"_s, config.impOrdenador);
     config.tc02Ordem = ini.intValue(Section, u"TC02ORDEM"_s, config.tc02Ordem);
+    config.siteTribunal = ini.value(Section, u"SITETRIBUNAL"_s, config.siteTribunal).trimmed();
+    config.charsetBaseAntiga = ini.value(Section, u"CHARSET_BASE_ANTIGA"_s, config.charsetBaseAntiga).trimmed();
     return config;
 }
 

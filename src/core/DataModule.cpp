@@ -1,5 +1,6 @@
 #include "DataModule.h"
 
+#include "ConfigIni.h"
 #include "KaldaIni.h"
 #include "fb/Client.h"
 #include "fb/Query.h"
@@ -48,7 +49,9 @@ DataModule::DataModule(Folders folders, Prompter& prompter, DatabaseCredentials 
 
 fb::ConnectionParams DataModule::paramsFor(const QString& database, const QString& dll) const
 {
-    return {database, dll, m_credentials.user, m_credentials.password, m_credentials.role};
+    return {database,           dll,
+            m_credentials.user, m_credentials.password,
+            m_credentials.role, ConfigIni::read(m_folders.programFolder()).charsetBaseAntiga};
 }
 
 void DataModule::fail(const QString& text)

@@ -16,8 +16,10 @@ public:
     virtual ~Prompter() = default;
 
     virtual void inform(const QString& title, const QString& text, MessageIcon icon) = 0;
-    // Yes/No (or Yes/No/Cancel when withCancel); defaultAnswer is the focused button.
-    virtual Answer ask(const QString& title, const QString& text, bool withCancel, Answer defaultAnswer) = 0;
+    // Yes/No (or Yes/No/Cancel when withCancel); defaultAnswer is the focused button. Most
+    // questions show the question icon; a few of the program's boxes show none.
+    virtual Answer ask(const QString& title, const QString& text, bool withCancel, Answer defaultAnswer,
+                       MessageIcon icon = MessageIcon::Question) = 0;
 };
 
 }  // namespace core

@@ -36,12 +36,12 @@ void MessageBoxPrompter::inform(const QString& title, const QString& text, core:
 }
 
 core::Answer MessageBoxPrompter::ask(const QString& title, const QString& text, bool withCancel,
-                                     core::Answer defaultAnswer)
+                                     core::Answer defaultAnswer, core::MessageIcon icon)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, title, text, buttons, m_parent);
+    QMessageBox box(boxIcon(icon), title, text, buttons, m_parent);
     box.setDefaultButton(button(defaultAnswer));
     const int chosen = box.exec();
     if (chosen == QMessageBox::Yes)

@@ -49,11 +49,11 @@ bool StatementDispatcher::monthChosen(const CatalogueEntry& entry)
 }
 
 bool StatementDispatcher::confirmed(DispatchQuestion question, const QString& title, const QString& text,
-                                    core::Answer defaultAnswer)
+                                    core::Answer defaultAnswer, core::MessageIcon icon)
 {
     if (const std::optional<bool> preset = m_host.presetAnswer(question))
         return *preset;
-    return m_prompter.ask(title, text, false, defaultAnswer) == core::Answer::Yes;
+    return m_prompter.ask(title, text, false, defaultAnswer, icon) == core::Answer::Yes;
 }
 
 bool StatementDispatcher::annualConfirmed(const CatalogueEntry& entry, int month)
@@ -62,7 +62,8 @@ bool StatementDispatcher::annualConfirmed(const CatalogueEntry& entry, int month
         return true;
     if (entry.annual == AnnualQuestion::HealthEducation)
         return confirmed(DispatchQuestion::Annual, u"Atenção"_s,
-                         u"Esse relatório é anual. Deseja calcular mesmo assim?"_s, core::Answer::No);
+                         u"Esse relatório é anual. Deseja calcular mesmo assim?"_s, core::Answer::No,
+                         core::MessageIcon::None);
     const core::Answer defaultAnswer =
         entry.annual == AnnualQuestion::GeneralDefaultYes ? core::Answer::Yes : core::Answer::No;
     return confirmed(DispatchQuestion::Annual, u"ATENÇÃO"_s, u"Este Relatório é Anual, Deseja Gera-lo Mesmo Assim?"_s,

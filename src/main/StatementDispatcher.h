@@ -63,7 +63,8 @@ private:
     bool annualConfirmed(const CatalogueEntry& entry, int month);
     bool askTypedValuesEdit();
     // The host's preset answer, or the user's to the question.
-    bool confirmed(DispatchQuestion question, const QString& title, const QString& text, core::Answer defaultAnswer);
+    bool confirmed(DispatchQuestion question, const QString& title, const QString& text, core::Answer defaultAnswer,
+                   core::MessageIcon icon = core::MessageIcon::Question);
     void chooseTypedValues();
     void runStatement(const CatalogueEntry& entry, int year);
 

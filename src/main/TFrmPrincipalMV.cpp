@@ -7,6 +7,7 @@
 #include "TfrmConfig.h"
 
 #include "core/AppException.h"
+#include "core/ConfigIni.h"
 #include "core/DataModule.h"
 #include "core/DateText.h"
 #include "core/Folders.h"
@@ -15,9 +16,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -28,12 +31,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -116,9 +121,9 @@ TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWi
     setWindowTitle(caption);
 
     m_services.dm.open();
-    if (m_services.installProcedures)
-        m_services.installProcedures();
-    m_client = ClientRecord::read(m_services.dm.Conexao());
+    const bool proceduresChecked = checkProcedures();
+    if (proceduresChecked)
+        m_client = ClientRecord::read(m_services.dm.Conexao());
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -128,11 +133,28 @@ TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWi
     layout->addWidget(m_book, 1);
     setCentralWidget(central);
     buildStatusBar(userName);
-    m_status[0]->setText(u"Exercício: "_s + m_client.MEXER);
+    if (proceduresChecked)
+        m_status[0]->setText(u"Exercício: "_s + m_client.MEXER);
 
     connect(m_clock, &QTimer::timeout, this, &TFrmPrincipalMV::tick);
     m_clock->start(1000);
     tick();
+}
+
+bool TFrmPrincipalMV::checkProcedures()
+{
+    if (!m_services.installProcedures)
+        return true;
+    // The installer reports a failure of the script itself and lets the creation go on; a
+    // failure before it (the exception, the stamp) is shown and ends the creation's own
+    // steps, not the program: the window opens without the client record.
+    try {
+        m_services.installProcedures();
+        return true;
+    } catch (const std::exception& e) {
+        m_services.handler.handle(e);
+        return false;
+    }
 }
 
 QWidget* TFrmPrincipalMV::buildTop()
@@ -145,9 +167,13 @@ QWidget* TFrmPrincipalMV::buildTop()
     rows->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     rows->addLayout(row);
-    auto* title = new QLabel(u"VER-OR"_s);
-    title->setStyleSheet(u"QLabel { font-size: 20pt; font-weight: bold; color: #1f3a5f; }"_s);
-    row->addWidget(title);
+    m_banner = new QLabel(u"VER-OR"_s);
+    m_banner->setObjectName(u"banner"_s);
+    m_banner->setStyleSheet(u"QLabel { font-size: 20pt; font-weight: bold; color: #1f3a5f; }"_s);
+    m_banner->setCursor(Qt::PointingHandCursor);
+    m_banner->setToolTip(u"Site do Tribunal de Contas"_s);
+    m_banner->installEventFilter(this);
+    row->addWidget(m_banner);
 
     auto* instruction = new QVBoxLayout;
     instruction->addWidget(new QLabel(u"I.N."_s));
@@ -502,6 +528,16 @@ void TFrmPrincipalMV::settingsClicked()
     });
 }
 
+void TFrmPrincipalMV::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible())
+            other->close();
+}
+
 void TFrmPrincipalMV::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && QApplication::focusWidget() == nullptr) {
@@ -511,8 +547,30 @@ void TFrmPrincipalMV::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+void TFrmPrincipalMV::bannerClicked()
+{
+    const QString site = core::ConfigIni::read(m_services.dm.folders().programFolder()).siteTribunal;
+    if (site.isEmpty()) {
+        m_services.prompter.inform(u"Atenção"_s,
+                                   u"O endereço do site do Tribunal de Contas não está configurado.\n"
+                                   u"Informe-o na chave SITETRIBUNAL, seção [TCEMV], do arquivo CONFIG.INI "
+                                   u"da pasta do programa."_s,
+                                   core::MessageIcon::Information);
+        return;
+    }
+    const QUrl url = QUrl::fromUserInput(site);
+    if (!QDesktopServices::openUrl(url))
+        m_services.prompter.inform(u"Atenção"_s, u"Não foi possível abrir o endereço "_s + url.toString(),
+                                   core::MessageIcon::Warning);
+}
+
 bool TFrmPrincipalMV::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_banner && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        bannerClicked();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_group || watched == m_code)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {

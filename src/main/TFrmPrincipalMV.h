@@ -59,7 +59,8 @@ public:
     };
 
     // Creation: caption, user, connection, procedures, year. Throws when the database
-    // cannot be opened (the caller reports it and ends the program).
+    // cannot be opened (the caller reports it and ends the program); a failure checking
+    // the procedures is reported and leaves the year unread.
     TFrmPrincipalMV(Services services, const QString& userName, QWidget* parent = nullptr);
 
     // What happens when the window is first shown: month preselection, instructions by
@@ -101,9 +102,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The statement and preview windows belong to the main window: closing it closes
+    // them too, and with them the program.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool checkProcedures();
+    // The banner opens the court's web site, as configured for the installation.
+    void bannerClicked();
     QWidget* buildTop();
     QWidget* buildPage(Page page);
     void buildStatusBar(const QString& userName);
@@ -129,6 +136,7 @@ private:
     QComboBox* m_month;
     QLineEdit* m_group;
     QLineEdit* m_code;
+    QLabel* m_banner = nullptr;
     ElidedLabel* m_groupName;
     ElidedLabel* m_codeName;
     QStackedWidget* m_book;

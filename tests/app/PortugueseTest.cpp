@@ -33,19 +33,32 @@ QStringList buttonTexts(const QWidget& widget)
 // and a message box carries exactly the title it was given.
 TEST(Portuguese, QuestionBoxHasSimAndNaoAndItsOwnTitle)
 {
-    veror::MessageBoxPrompter prompter;
+    veror::MessageBoxPrompter messageBoxes;
+    core::Prompter& prompter = messageBoxes;
     QString title;
     QStringList buttons;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        buttons = buttonTexts(*box);
-        box->button(QMessageBox::No)->click();
-    });
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    const auto answerNo = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            buttons = buttonTexts(*box);
+            icon = box->icon();
+            box->button(QMessageBox::No)->click();
+        });
+    };
+    answerNo();
     EXPECT_EQ(prompter.ask(u"Sair?"_s, u"Sair do VER-OR?"_s, false, core::Answer::No), core::Answer::No);
+    EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(title, u"Sair?"_s);
     EXPECT_EQ(buttons, (QStringList{u"Não"_s, u"Sim"_s}));
+    // The annual question of the health and education statements shows no icon.
+    answerNo();
+    EXPECT_EQ(prompter.ask(u"Atenção"_s, u"Esse relatório é anual. Deseja calcular mesmo assim?"_s, false,
+                           core::Answer::No, core::MessageIcon::None),
+              core::Answer::No);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
 }
 
 TEST(Portuguese, SaveDialogAndLocale)

@@ -2,6 +2,7 @@
 
 #include "core/DataModule.h"
 #include "core/fb/Query.h"
+#include "main/PackageInformation.h"
 #include "main/TFRMOBS.h"
 #include "main/TFrmPesquisaVinculo.h"
 #include "main/TfrmConfig.h"
@@ -137,4 +138,18 @@ INSERT INTO DESCON VALUES ('002', '010');
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(tree->topLevelItem(2)->text(0), u"009   "_s);  // a code whose group has no row
     EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST(PackageInformation, NamesTheProgramItsVersionAndItsLibraries)
+{
+    const QStringList lines = veror::PackageInformation::lines(u"4.0"_s);
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], u"VER-OR"_s);
+    EXPECT_EQ(lines[1], u"Versão 8.21.16.8"_s);
+    EXPECT_TRUE(lines[2].startsWith(u"Compilado em "_s)) << lines[2].toStdString();
+    EXPECT_TRUE(lines.contains(u"  Qt "_s + QString::fromLatin1(qVersion())));
+    EXPECT_EQ(lines.last(), u"  Cliente Firebird 4.0"_s);
+
+    veror::PackageInformation window(u"4.0"_s);
+    EXPECT_EQ(window.windowTitle(), u"Package Information"_s);
 }

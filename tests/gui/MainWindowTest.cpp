@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,15 @@ public:
     }
     void editLayout(const QString&, const QString&) override {}
     QStringList runs;
+};
+
+// Stands for the desktop's browser: keeps the addresses it was asked to open.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url.toString()); }
 };
 
 class MainWindow : public ::testing::Test {
@@ -268,3 +280,57 @@ TEST_F(MainWindow, TopBarReadsFrom1024Pixels)
     EXPECT_EQ(captionOf(window->edVingrupo()), u"Grupo"_s);
     EXPECT_EQ(captionOf(window->edVinCodigo()), u"Código"_s);
 }
+
+TEST_F(MainWindow, ClosingItEndsTheProgramWithTheWindowsItOpened)
+{
+    auto window = open();
+    window->show();
+    // A preview left open, as after a statement run: a window of its own, owned by the main window.
+    auto* preview = new QWidget(window.get(), Qt::Window);
+    preview->show();
+    QTimer::singleShot(0, window.get(), [&window] { window->close(); });
+    QTimer::singleShot(10000, [] { QApplication::exit(99); });  // the program kept running
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(MainWindow, AFailedProcedureCheckIsShownAndTheWindowStillOpens)
+{
+    veror::TFrmPrincipalMV window({fixture.dm(), fixture.prompter, handler, runner, nullptr,
+                                   [] { throw core::Error(u"no permission for CREATE EXCEPTION"_s); }},
+                                  u"ana"_s);
+    ASSERT_EQ(fixture.prompter.shown.size(), 1u);
+    EXPECT_EQ(fixture.prompter.shown[0].text, u"O seguinte erro ocorreu...\nErro:no permission for CREATE EXCEPTION"_s);
+    // The creation's later steps did not run: no year read, no year shown.
+    EXPECT_EQ(window.statusPanel(0)->text(), QString());
+    EXPECT_EQ(window.statusPanel(2)->text(), u"Usuário: ana"_s);
+}
+
+TEST_F(MainWindow, TheBannerOpensTheCourtsSite)
+{
+    auto window = open();
+    Browser browser;
+    QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    const auto click = [&window] {
+        auto* banner = window->findChild<QLabel*>(u"banner"_s);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(banner, &release);
+    };
+
+    click();  // no address configured: the user is told where to set it
+    EXPECT_TRUE(browser.opened.isEmpty());
+    ASSERT_EQ(fixture.prompter.shown.size(), 1u);
+    EXPECT_TRUE(
+        fixture.prompter.shown[0].text.startsWith(u"O endereço do site do Tribunal de Contas não está configurado."_s));
+
+    QFile config(fixture.dm().folders().programFolder() + u"CONFIG.INI"_s);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[TCEMV]\r\nIMPVISUALIZAR=SIM\r\nSITETRIBUNAL=https://www.tribunal.example/municipios\r\n");
+    config.close();
+    click();
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    EXPECT_EQ(browser.opened, QStringList{u"https://www.tribunal.example/municipios"_s});
+}
+
+#include "MainWindowTest.moc"

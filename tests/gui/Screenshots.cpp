@@ -1,21 +1,27 @@
 // Pictures of the windows as a user sees them, for review: the main window on each of
-// its pages, the observation dialog, the vínculo lookup, the settings dialog and the
-// layout designer on the trial balance's layout.
+// its pages and at the narrowest and a common screen width, a question box, the
+// observation dialog, the vínculo lookup, the settings dialog, the preview of a
+// statement with its save dialog, and the layout designer on the trial balance's layout.
 //   screenshots <program folder of an installation> <output folder>
 #include "core/AppException.h"
 #include "core/DataModule.h"
+#include "general/TFrmAnexo02.h"
+#include "main/BrazilianPortuguese.h"
 #include "main/FrameBlocks.h"
 #include "main/StatementRegistry.h"
 #include "main/TFRMOBS.h"
 #include "main/TFrmPesquisaVinculo.h"
 #include "main/TFrmPrincipalMV.h"
 #include "main/TfrmConfig.h"
+#include "report/PreviewWindow.h"
 #include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTextStream>
 
@@ -27,12 +33,20 @@ namespace {
 class SilentPrompter : public core::Prompter {
 public:
     void inform(const QString&, const QString&, core::MessageIcon) override {}
-    core::Answer ask(const QString&, const QString&, bool, core::Answer) override { return core::Answer::Yes; }
+    core::Answer ask(const QString&, const QString&, bool, core::Answer, core::MessageIcon) override
+    {
+        return core::Answer::Yes;
+    }
 };
 
-class NoSink : public veror::ReportSink {
+// Keeps the pages of the last statement run, for the preview's picture.
+class KeepingSink : public veror::ReportSink {
 public:
-    void deliver(const QString&, std::vector<report::Page>, const veror::RunContext&) override {}
+    void deliver(const QString&, std::vector<report::Page> pages, const veror::RunContext&) override
+    {
+        last = std::move(pages);
+    }
+    std::vector<report::Page> last;
 };
 
 void save(QWidget& widget, const QString& folder, const QString& name)
@@ -48,6 +62,7 @@ void save(QWidget& widget, const QString& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    veror::speakBrazilianPortuguese(app);
     if (argc < 3) {
         QTextStream(stderr) << u"uso: screenshots <pasta do programa> <pasta de saída>\n"_s;
         return 2;
@@ -59,7 +74,7 @@ int main(int argc, char* argv[])
     SilentPrompter prompter;
     core::DataModule dm(core::Folders(programFolder), prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
-    NoSink sink;
+    KeepingSink sink;
     veror::StatementRegistry registry({dm, prompter, sink});
     veror::registerStatements(registry);
 
@@ -73,6 +88,35 @@ int main(int argc, char* argv[])
         window.book()->setCurrentIndex(page);
         save(window, output, u"principal-"_s + pages[page]);
     }
+
+    window.book()->setCurrentIndex(0);
+    for (const int width : {1024, 1366}) {
+        window.resize(width, 768);
+        save(window, output, u"principal-"_s + QString::number(width));
+    }
+
+    QMessageBox question(QMessageBox::Question, u"Sair?"_s, u"Sair do VER-OR?"_s, QMessageBox::Yes | QMessageBox::No,
+                         &window);
+    question.setDefaultButton(QMessageBox::No);
+    save(question, output, u"pergunta"_s);
+
+    veror::RunContext march;
+    march.month = 3;
+    march.year = window.AnoExercicio();
+    march.option = u"Sim"_s;
+    veror::TFrmAnexo02 bankAccounts(registry.services(), march);
+    bankAccounts.SpeedButton1Click();
+    report::PreviewWindow preview(std::move(sink.last), u"Anexo 02"_s);
+    preview.resize(1366, 740);
+    preview.show();
+    preview.fitWidth();
+    save(preview, output, u"visualizacao"_s);
+    QFileDialog saveDialog(&preview, u"Salvar como PDF"_s, QString(), u"Documento PDF (*.pdf)"_s);
+    saveDialog.setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog.setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog.selectFile(u"Anexo 02 - 03-2016.pdf"_s);
+    saveDialog.resize(800, 500);
+    save(saveDialog, output, u"salvar-pdf"_s);
 
     veror::TFRMOBS observation(dm, {u"13"_s, u"1"_s}, window.AnoExercicio(), 3, &window);
     save(observation, output, u"observacao"_s);

@@ -26,9 +26,10 @@ public:
     {
         shown.push_back({title, text, icon});
     }
-    core::Answer ask(const QString& title, const QString& text, bool, core::Answer defaultAnswer) override
+    core::Answer ask(const QString& title, const QString& text, bool, core::Answer defaultAnswer,
+                     core::MessageIcon icon) override
     {
-        shown.push_back({title, text, core::MessageIcon::Question, defaultAnswer});
+        shown.push_back({title, text, icon, defaultAnswer});
         if (answers.empty())
             return answer;
         const core::Answer next = answers.front();

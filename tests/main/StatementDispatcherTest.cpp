@@ -121,6 +121,9 @@ TEST_F(Dispatch, AnnualQuestions)
         EXPECT_EQ(prompter.texts(), c.questions) << c.name;
         if (!prompter.shown.empty()) {
             EXPECT_EQ(prompter.shown[0].defaultAnswer, c.defaultAnswer) << c.name;
+            // The health and education box is the one question shown without an icon.
+            const auto icon = c.questions[0] == health ? core::MessageIcon::None : core::MessageIcon::Question;
+            EXPECT_EQ(prompter.shown[0].icon, icon) << c.name;
         }
         EXPECT_EQ(host.log, c.log) << c.name;
     }

@@ -39,7 +39,8 @@ public:
     {
         messages.append(title + u": "_s + text);
     }
-    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer) override
+    core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer,
+                     core::MessageIcon) override
     {
         messages.append(title + u": "_s + text + (withCancel ? u" [Sim/Não/Cancelar]"_s : QString()));
         return answer;

@@ -1,5 +1,6 @@
 #include "StatementTestSupport.h"
 
+#include "DemoDatabase.h"
 #include "KaldaDatabase.h"
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
@@ -16,16 +17,16 @@ namespace testing_support {
 
 namespace {
 
-// Program folder with KALDA.INI (local mode) and the year's empty database; returns the
+// Program folder with KALDA.INI (local mode) and the year's database; returns the
 // program folder.
-QString prepareInstallation(const QString& base, int year)
+QString prepareInstallation(const QString& base, int year, const std::function<void(const QString&)>& makeDatabase)
 {
     const QString root = base + u"/KALDA_8/"_s;
     const QString program = base + u"/prog/"_s;
     const QString yearFolder = root + u"ARQ"_s + QString::number(year);
     QDir().mkpath(program);
     QDir().mkpath(yearFolder);
-    kaldadb::createDatabase(yearFolder + u"/KALDA"_s + QString::number(year) + u".FDB"_s)->close();
+    makeDatabase(yearFolder + u"/KALDA"_s + QString::number(year) + u".FDB"_s);
     QFile ini(program + u"KALDA.INI"_s);
     ini.open(QIODevice::WriteOnly);
     ini.write(
@@ -35,16 +36,29 @@ QString prepareInstallation(const QString& base, int year)
 
 }  // namespace
 
-StatementFixture::StatementFixture(int year)
+StatementFixture::StatementFixture(int year, const DatabaseMaker& makeDatabase)
     : m_year(year),
-      m_dm(std::make_unique<core::DataModule>(core::Folders(prepareInstallation(m_dir.path(), year)), prompter,
-                                              core::DatabaseCredentials{u"VAZBRBNL0"_s, u"mulb"_s, {}})),
+      m_dm(std::make_unique<core::DataModule>(core::Folders(prepareInstallation(m_dir.path(), year, makeDatabase)),
+                                              prompter, core::DatabaseCredentials{u"VAZBRBNL0"_s, u"mulb"_s, {}})),
       m_services{*m_dm, prompter, sink, nullptr, QDate(2016, 4, 5)}
 {
     m_dm->open();
+}
+
+StatementFixture::StatementFixture(int year, const QByteArray& characterSet)
+    : StatementFixture(year,
+                       [&characterSet](const QString& path) { kaldadb::createDatabase(path, characterSet)->close(); })
+{
     run(u"INSERT INTO CADCLI (CGC, CLNT1, CID, MEXER, CONN, CON, PREN, PRE) VALUES ('00.000.000/0001-00', "
         u"'PREFEITURA MUNICIPAL DE TESTE', 'Vila Teste', '"_s
         + QString::number(year) + u"', 'Maria Contadora', 'Contadora', 'João Prefeito', 'Prefeito')"_s);
+}
+
+std::unique_ptr<StatementFixture> StatementFixture::onDemoYear(int year, std::int64_t entries, kaldademo::Porte porte)
+{
+    return std::unique_ptr<StatementFixture>(new StatementFixture(year, [year, entries, porte](const QString& path) {
+        kaldademo::generateDatabase(path, year, entries, porte);
+    }));
 }
 
 void StatementFixture::run(const QString& statements)

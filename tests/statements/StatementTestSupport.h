@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FirebirdTestSupport.h"
+#include "Porte.h"
 
 #include "core/DataModule.h"
 #include "main/AnnexForm.h"
@@ -8,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,7 +33,11 @@ public:
 // opened through the data module as the program opens it, with a client record.
 class StatementFixture {
 public:
-    explicit StatementFixture(int year = 2016);
+    // characterSet: the database's default character set ("NONE" for an old database).
+    explicit StatementFixture(int year = 2016, const QByteArray& characterSet = QByteArrayLiteral("WIN1252"));
+    // An installation on a generated year of the demo municipality, as large as `porte`
+    // with `entries` ledger entries, instead of an empty database.
+    static std::unique_ptr<StatementFixture> onDemoYear(int year, std::int64_t entries, kaldademo::Porte porte);
 
     core::DataModule& dm() { return *m_dm; }
     // Runs ";"-separated statements (inserts) and commits.
@@ -46,6 +52,9 @@ public:
     CapturingSink sink;
 
 private:
+    using DatabaseMaker = std::function<void(const QString& path)>;
+    StatementFixture(int year, const DatabaseMaker& makeDatabase);
+
     QTemporaryDir m_dir;
     int m_year;
     std::unique_ptr<core::DataModule> m_dm;

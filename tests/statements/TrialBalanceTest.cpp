@@ -215,12 +215,12 @@ TEST(ResultTransfer, RulesOfTheMonthlyTransfer)
     }
 }
 
-// December: the budget accounts closed into the budget result, 325101 split by expense
-// class from the commitments not yet paid, 242101 moved to 241101; the database's own
-// closing entries (type 36) give way to these.
-TEST(YearEndClosing, BudgetClosingAndTheThreeBudgetTypePasses)
+namespace {
+
+// A year to close: budget, revenue, commitments partly paid, a payable; none of the
+// accounts the closing credits has an entry of its own.
+void writeYearToClose(testing_support::StatementFixture& fixture)
 {
-    testing_support::StatementFixture fixture;
     fixture.run(entry(1, "163101", "2016-03-10", "NULL", "500.00", 2)       // E = 500
                 + entry(2, "153101", "2016-03-10", "800.00", "NULL", 2)     // V = 800
                 + entry(3, "161101", "2016-04-10", "NULL", "300.00", 2)     // expense allocation, credit 300
@@ -240,6 +240,17 @@ INSERT INTO ORDPAG (ORDPG, DTPAG, COMP) VALUES (1, '2016-03-01', 'S');
 INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 1, 0, 400);
 INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 3, 0, 50);
 )"_s);
+}
+
+}  // namespace
+
+// December: the budget accounts closed into the budget result, 325101 split by expense
+// class from the commitments not yet paid, 242101 moved to 241101; the database's own
+// closing entries (type 36) give way to these.
+TEST(YearEndClosing, BudgetClosingAndTheThreeBudgetTypePasses)
+{
+    testing_support::StatementFixture fixture;
+    writeYearToClose(fixture);
     veror::TrialBalanceEntries entries(fixture.dm().Conexao(), QDate(2016, 12, 1), QDate(2016, 12, 31), {});
     entries.REVERSO();
     QStringList actual;
@@ -269,4 +280,56 @@ INSERT INTO ORDPAGEMP (ORDPG, PKEMP, NUMSUB, VALOR) VALUES (1, 3, 0, 50);
     const auto sums = entries.sumsByAccount();
     EXPECT_EQ(sums.at(u"242101"_s).monthDebit.toString(), u"80.00"_s);
     EXPECT_EQ(sums.at(u"241101"_s).monthCredit.toString(), u"80.00"_s);
+}
+
+TEST(YearEndClosing, EveryAccountTheClosingReachesHasItsOwnLine)
+{
+    // The closing credits 132101, 321102, 321104 and 241101, which have no entries of
+    // their own: each prints on its own line, named by the chart, with the amounts the
+    // closing gave it, so that the lines' debits and credits agree.
+    testing_support::StatementFixture fixture;
+    writeYearToClose(fixture);
+    fixture.run(uR"(
+INSERT INTO CONPLA VALUES ('132101', 'SUPERAVIT ORCAMENTARIO', 'D');
+INSERT INTO CONPLA VALUES ('321102', 'RESTOS A PAGAR - OUTRAS DESPESAS', 'C');
+INSERT INTO CONPLA VALUES ('321104', 'RESTOS A PAGAR - PESSOAL', 'C');
+INSERT INTO CONPLA VALUES ('241101', 'RESULTADO FINANCEIRO', 'C');
+)"_s);
+    TFrmAnexo01 form(fixture.services(), fixture.context(12));
+    form.compute();
+    const core::Dataset& lines = form.qrAnalitico();
+    QStringList closed;
+    for (int row = 0; row < lines.totalRowCount(); ++row) {
+        const QString balco = lines.value(row, lines.fieldIndex(u"BALCO")).toString();
+        if (!QStringList{u"132101"_s, u"321102"_s, u"321104"_s, u"241101"_s}.contains(balco))
+            continue;
+        closed.append(balco + u' ' + lines.value(row, lines.fieldIndex(u"NOME_CONTA")).toString() + u' '
+                      + lines.value(row, lines.fieldIndex(u"DEVMOV")).toDecimal().toString() + u' '
+                      + lines.value(row, lines.fieldIndex(u"CREMOV")).toDecimal().toString());
+    }
+    closed.sort();
+    EXPECT_EQ(closed,
+              (QStringList{u"132101 SUPERAVIT ORCAMENTARIO 300.00 0.00"_s, u"241101 RESULTADO FINANCEIRO 0.00 80.00"_s,
+                           u"321102 RESTOS A PAGAR - OUTRAS DESPESAS 0.00 300.00"_s,
+                           u"321104 RESTOS A PAGAR - PESSOAL 0.00 250.00"_s}));
+}
+
+TEST(TrialBalanceOfAYear, DebitsEqualCreditsOverTheAccountLinesEveryMonth)
+{
+    // The demo's year up to 2012, with its monthly transfers and its year-end closing.
+    const auto fixture = testing_support::StatementFixture::onDemoYear(2012, 20000, kaldademo::Porte::Medio);
+    for (int month = 1; month <= 12; ++month) {
+        TFrmAnexo01 form(fixture->services(), fixture->context(month));
+        form.compute();
+        const core::Dataset& lines = form.qrAnalitico();
+        const int balco = lines.fieldIndex(u"BALCO");
+        Decimal debits(0, 2), credits(0, 2);
+        for (int row = 0; row < lines.totalRowCount(); ++row) {
+            if (lines.value(row, balco).toString().size() != 6)
+                continue;  // class and group lines repeat their accounts' sums
+            debits = debits + lines.value(row, lines.fieldIndex(u"DEVMOV")).toDecimal();
+            credits = credits + lines.value(row, lines.fieldIndex(u"CREMOV")).toDecimal();
+        }
+        EXPECT_EQ(debits.toString(), credits.toString()) << "month " << month;
+    }
 }

@@ -86,7 +86,7 @@ public:
     {
         messages.push_back({title.toStdString(), text.toStdString(), icon, FollowUp::None});
     }
-    core::Answer ask(const QString&, const QString&, bool, core::Answer defaultAnswer) override
+    core::Answer ask(const QString&, const QString&, bool, core::Answer defaultAnswer, core::MessageIcon) override
     {
         ADD_FAILURE() << "the handler asked a question";
         return defaultAnswer;

@@ -53,6 +53,12 @@ std::shared_ptr<Client> Client::load(const QString& configured)
     return std::shared_ptr<Client>(new Client(platformLibraryName(configured)));
 }
 
+QString Client::version() const
+{
+    const unsigned packed = m_util->getClientVersion();
+    return QString::number(packed >> 8) + u'.' + QString::number(packed & 0xFF);
+}
+
 bool Client::isAvailable(const QString& configured)
 {
     QLibrary library(platformLibraryName(configured));

@@ -29,6 +29,9 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
+    // The loaded library's version, "4.0" for a Firebird 4.0 client.
+    QString version() const;
+
     Firebird::IMaster* master() const { return m_master; }
     Firebird::IUtil* util() const { return m_util; }
     Firebird::IProvider* provider() const { return m_provider; }

@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "Query.h"
+
 using namespace Qt::StringLiterals;
 
 namespace fb {
@@ -23,19 +25,52 @@ Connection::~Connection()
 
 void Connection::open()
 {
-    attach(false);
+    TextEncoding legacy = TextEncoding::legacy(m_params.legacyCharacterSet);  // a wrong setting is told first
+    attach({}, TextEncoding::utf8());
+    if (!createdWithoutCharacterSet())
+        return;
+    // Expressions mixing the database's bytes with the statement's texts are checked
+    // against the connection's character set: with UTF-8, the first accent of an old
+    // database fails them ("Malformed string"). The legacy set keeps every byte.
+    const unsigned id = characterSetId(legacy.firebirdName());
+    attach({}, std::move(legacy));
+    m_textCharacterSetId = id;
 }
 
-void Connection::create()
+bool Connection::createdWithoutCharacterSet()
 {
-    attach(true);
+    Query query(*this, u"SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE"_s);
+    const core::Value name = query.scalar();
+    return name.isNull() || name.toString().trimmed() == u"NONE"_s;
 }
 
-void Connection::attach(bool create)
+unsigned Connection::characterSetId(const QByteArray& name)
+{
+    Query query(*this, u"SELECT RDB$CHARACTER_SET_ID FROM RDB$CHARACTER_SETS WHERE RDB$CHARACTER_SET_NAME = :NAME"_s);
+    const core::Value id = query.bind(u"NAME"_s, QString::fromLatin1(name)).scalar();
+    if (id.isNull())
+        throw core::Error(u"O servidor não conhece o conjunto de caracteres "_s + QString::fromLatin1(name));
+    return static_cast<unsigned>(id.toInt());
+}
+
+void Connection::create(const QByteArray& characterSet)
+{
+    if (characterSet == "NONE") {
+        TextEncoding legacy = TextEncoding::legacy(m_params.legacyCharacterSet);
+        attach(characterSet, std::move(legacy));
+        m_textCharacterSetId = characterSetId(m_texts.firebirdName());
+        return;
+    }
+    attach(characterSet, TextEncoding::utf8());
+}
+
+void Connection::attach(const std::optional<QByteArray>& createWithCharacterSet, TextEncoding texts)
 {
     close();
+    m_texts = std::move(texts);
+    m_textCharacterSetId = 4;  // UTF8, until told otherwise
     m_client = Client::load(m_params.clientLibrary);
-    m_attachment = m_client->call([this, create](Firebird::ThrowStatusWrapper* status) {
+    m_attachment = m_client->call([this, &createWithCharacterSet](Firebird::ThrowStatusWrapper* status) {
         Firebird::IXpbBuilder* dpb = m_client->util()->getXpbBuilder(status, Firebird::IXpbBuilder::DPB, nullptr, 0);
         struct Disposer {
             Firebird::IXpbBuilder* dpb;
@@ -44,11 +79,11 @@ void Connection::attach(bool create)
         addText(status, dpb, isc_dpb_user_name, m_params.user);
         addText(status, dpb, isc_dpb_password, m_params.password);
         addText(status, dpb, isc_dpb_sql_role_name, m_params.role);
-        dpb->insertString(status, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertString(status, isc_dpb_lc_ctype, m_texts.firebirdName().constData());
         dpb->insertInt(status, isc_dpb_sql_dialect, 3);
         const QByteArray path = m_params.database.toUtf8();
-        if (create) {
-            dpb->insertString(status, isc_dpb_set_db_charset, "WIN1252");
+        if (createWithCharacterSet) {
+            dpb->insertString(status, isc_dpb_set_db_charset, createWithCharacterSet->constData());
             dpb->insertInt(status, isc_dpb_page_size, 8192);
             return m_client->provider()->createDatabase(status, path.constData(), dpb->getBufferLength(status),
                                                         dpb->getBuffer(status));

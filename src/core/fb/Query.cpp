@@ -136,7 +136,7 @@ void Query::prepare(const QString& sql)
     m_parameters.resize(parsed.parameterNames.size());
 
     Connection& connection = m_transaction.connection();
-    const QByteArray text = parsed.text.toUtf8();
+    const QByteArray text = connection.texts().encode(parsed.text);
     connection.client().call([&](Status* status) {
         m_statement = connection.attachment()->prepare(status, m_transaction.handle(), 0, text.constData(), 3,
                                                        Firebird::IStatement::PREPARE_PREFETCH_METADATA);
@@ -145,7 +145,7 @@ void Query::prepare(const QString& sql)
         m_buffer.resize(m_outputMetadata->getMessageLength(status));
         for (unsigned i = 0; i < count; ++i) {
             Column column;
-            column.name = QString::fromUtf8(m_outputMetadata->getAlias(status, i)).trimmed().toUpper();
+            column.name = connection.texts().decode(m_outputMetadata->getAlias(status, i)).trimmed().toUpper();
             const int scale = m_outputMetadata->getScale(status, i);
             column.type =
                 columnType(m_outputMetadata->getType(status, i), scale, m_outputMetadata->getSubType(status, i));
@@ -225,9 +225,9 @@ void Query::execute()
                 builder->setType(status, i, SQL_TIMESTAMP);
                 builder->setLength(status, i, sizeof(ISC_TIMESTAMP));
             } else {
-                texts[i] = m_parameters[i].toString().toUtf8();
+                texts[i] = connection.texts().encode(m_parameters[i].toString());
                 builder->setType(status, i, SQL_VARYING);
-                builder->setCharSet(status, i, CharsetUtf8);
+                builder->setCharSet(status, i, connection.textCharacterSetId());
                 builder->setLength(status, i, std::max<unsigned>(1, texts[i].size()));
             }
         }
@@ -314,6 +314,7 @@ void Query::finish()
 void Query::readRow()
 {
     Client& client = m_transaction.connection().client();
+    const TextEncoding& texts = m_transaction.connection().texts();
     client.call([&](Status* status) {
         for (unsigned i = 0; i < m_columns.size(); ++i) {
             const unsigned char* data = m_buffer.data() + m_outputMetadata->getOffset(status, i);
@@ -353,13 +354,14 @@ void Query::readRow()
                 continue;
             }
             case SQL_VARYING:
-                m_row[i] = QString::fromUtf8(reinterpret_cast<const char*>(data) + sizeof(unsigned short),
-                                             readAs<unsigned short>(data));
+                m_row[i] = texts.decode(QByteArrayView(reinterpret_cast<const char*>(data) + sizeof(unsigned short),
+                                                       readAs<unsigned short>(data)));
                 continue;
             case SQL_TEXT: {
                 const unsigned length = m_outputMetadata->getLength(status, i);
                 // A CHAR column is padded to its byte length; keep its declared characters.
-                m_row[i] = QString::fromUtf8(reinterpret_cast<const char*>(data), length).left(column.length);
+                m_row[i] =
+                    texts.decode(QByteArrayView(reinterpret_cast<const char*>(data), length)).left(column.length);
                 continue;
             }
             case SQL_BLOB: {
@@ -376,7 +378,7 @@ void Query::readRow()
                     bytes.append(segment, got);
                 }
                 blob->close(status);
-                m_row[i] = column.type == ColumnType::Text ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+                m_row[i] = column.type == ColumnType::Text ? texts.decode(bytes) : QString::fromLatin1(bytes);
                 continue;
             }
             default: throw core::Error(u"Tipo de coluna não suportado: "_s + column.name);

@@ -63,7 +63,7 @@ void runScript(Transaction& transaction, const QString& script)
 {
     Connection& connection = transaction.connection();
     for (const QString& statement : splitScript(script)) {
-        const QByteArray text = statement.toUtf8();
+        const QByteArray text = connection.texts().encode(statement);
         connection.client().call(
             [&](Firebird::ThrowStatusWrapper* status) {
                 connection.attachment()->execute(status, transaction.handle(), 0, text.constData(), 3, nullptr, nullptr,

@@ -7,6 +7,7 @@
 #include "report/Progress.h"
 
 #include <array>
+#include <set>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,7 @@ using core::FieldType;
 // ledger that sums it; the charts are small and read whole.
 const QString UnitChartSql = u"select balco, empresa, titco, d_c from conpla_kalda"_s;
 const QString SyntheticSql = u"select balco, titco, d_c from conpla where substring(balco from 5 for 2)='00'"_s;
+const QString GeneralChartSql = u"select balco, titco, d_c from conpla"_s;
 
 // One line of the list before its amounts: class, code, name, nature (null stays null).
 using AccountLine = std::array<core::Value, 4>;
@@ -93,7 +95,8 @@ AccountSelection TFrmAnexo01::selectionFor(const QString& printedCode)
     return {false, printedCode};
 }
 
-void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries)
+void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries,
+                               const std::vector<WorkingEntry>& computed)
 {
     std::map<std::pair<QString, QString>, std::pair<core::Value, core::Value>> unitChart;
     fb::Query chart(services().dm.Conexao(), UnitChartSql);
@@ -102,11 +105,33 @@ void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>
         unitChart[{chart.value(0).toString(), chart.value(1).toString()}] = {chart.value(2), chart.value(3)};
 
     std::vector<AccountLine> lines;
+    std::set<QString> listed;
     for (const auto& [balco, empresa] : accountsWithEntries) {
         const auto named = empresa.isNull() ? unitChart.end() : unitChart.find({balco, empresa.toString()});
         const bool found = named != unitChart.end();
         lines.push_back({balco.left(1), balco, found ? named->second.first : core::Value(),
                          found ? named->second.second : core::Value()});
+        listed.insert(balco);
+    }
+    // The transfers and the year-end closing reach accounts without entries of their own
+    // in the year (the closing's 132101, 321104...): each gets its line too, named by the
+    // general chart, or else to the first unit's chart that has it, so that the lines'
+    // debits and credits add up to the same sums.
+    std::map<QString, std::pair<core::Value, core::Value>> generalChart;
+    fb::Query general(services().dm.Conexao(), GeneralChartSql);
+    general.execute();
+    while (general.next())
+        generalChart[general.value(0).toString()] = {general.value(1), general.value(2)};
+    for (const WorkingEntry& entry : computed) {
+        if (entry.balco.isEmpty() || !listed.insert(entry.balco).second)
+            continue;
+        std::pair<core::Value, core::Value> named;
+        if (const auto found = generalChart.find(entry.balco); found != generalChart.end())
+            named = found->second;
+        else if (const auto unit = unitChart.lower_bound({entry.balco, QString()});
+                 unit != unitChart.end() && unit->first.first == entry.balco)
+            named = unit->second;
+        lines.push_back({entry.balco.left(1), entry.balco, named.first, named.second});
     }
     fb::Query synthetic(services().dm.Conexao(), SyntheticSql);
     synthetic.execute();
@@ -170,7 +195,7 @@ void TFrmAnexo01::compute()
     entries.CALCULO();
     if (month() == 12)
         entries.REVERSO();
-    readAccounts(entries.accountsWithEntries());
+    readAccounts(entries.accountsWithEntries(), entries.appended());
     fillBalances(entries.sumsByAccount());
     m_qrAnalitico.first();
 }

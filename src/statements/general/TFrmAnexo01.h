@@ -39,7 +39,8 @@ public:
 
 private:
     void bind(ReportBinding& report) override;
-    void readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries);
+    void readAccounts(const std::vector<std::pair<QString, core::Value>>& accountsWithEntries,
+                      const std::vector<WorkingEntry>& computed);
     void fillBalances(const std::map<QString, AccountSums>& sums);
 
     core::Dataset m_qrAnalitico;
