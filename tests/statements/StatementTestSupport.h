@@ -28,7 +28,8 @@ public:
 };
 
 // An installation with an empty accounting database of the year (the whole schema),
-// opened through the data module as the program opens it, with a client record.
+// opened through the data module as the program opens it, with the program's stored
+// procedures and a client record.
 class StatementFixture {
 public:
     explicit StatementFixture(int year = 2016);
