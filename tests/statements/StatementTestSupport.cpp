@@ -4,6 +4,7 @@
 #include "KaldaDatabase.h"
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
+#include "main/ProcedureInstaller.h"
 #include "main/StatementRegistry.h"
 #include "report/PageTextDump.h"
 #include "statements/Statements.h"
@@ -43,6 +44,9 @@ StatementFixture::StatementFixture(int year, const DatabaseMaker& makeDatabase)
       m_services{*m_dm, prompter, sink, nullptr, QDate(2016, 4, 5)}
 {
     m_dm->open();
+    // The program's own procedures, installed at start as the program does.
+    veror::ProcedureInstaller(*m_dm, prompter).run();
+    prompter.shown.clear();
 }
 
 StatementFixture::StatementFixture(int year, const QByteArray& characterSet)

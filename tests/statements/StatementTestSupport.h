@@ -30,7 +30,8 @@ public:
 };
 
 // An installation with an empty accounting database of the year (the whole schema),
-// opened through the data module as the program opens it, with a client record.
+// opened through the data module as the program opens it, with the program's stored
+// procedures and a client record.
 class StatementFixture {
 public:
     // characterSet: the database's default character set ("NONE" for an old database).

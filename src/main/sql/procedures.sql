@@ -395,31 +395,32 @@ RETURNS (
     OUT_ORIGEM_OPERACAO DOUBLE PRECISION, OUT_ORIGEM_VINCULADO DOUBLE PRECISION,
     OUT_REMANEJAMENTO VARCHAR(3))
 AS
-DECLARE VARIABLE HISTORICO VARCHAR(200);
+DECLARE VARIABLE HISTORICO VARCHAR(13);
 BEGIN
   UPDATE DESDIS SET CREDITO = 'OR' WHERE EXTRA = 'N' AND DOTAC > 0 AND COALESCE(CREDITO, '') = '';
   UPDATE DESDIS SET CREDITO = 'ES' WHERE EXTRA = 'N' AND DOTAC = 0 AND COALESCE(CREDITO, '') = '';
 
-  FOR SELECT D.DECRETO, D.DTLAN, D.LEI, D.DTLEI, D.HISTORICO
+  FOR SELECT D.DECRETO, D.DTLAN, D.LEI, D.DTLEI, SUBSTRING(D.HISTORICO FROM 1 FOR 13)
         FROM CADDECRETO D
        ORDER BY D.DTLAN, D.DECRETO
         INTO :OUT_NRDECRETO, :OUT_DTDECRETO, :OUT_NRLEI, :OUT_DTLEI, :HISTORICO
   DO BEGIN
     OUT_REMANEJAMENTO = 'Não';
     -- A reallocation is authorised by the budget law itself.
-    IF (SUBSTRING(HISTORICO FROM 1 FOR 13) = 'Remanejamento') THEN
+    IF (HISTORICO = 'Remanejamento') THEN
     BEGIN
       OUT_REMANEJAMENTO = 'Sim';
       SELECT FIRST 1 P.LEI, P.DTLEI FROM PARAMORC P ORDER BY P.ANO INTO :OUT_NRLEI, :OUT_DTLEI;
     END
     -- Cancellations (kinds 1 and 9) taken from allocations are resources only, never
-    -- credits opened. Kind 2 is excess collection, or tied resources when the
-    -- allocation's vínculo is an agreement's.
-    SELECT COALESCE(SUM(IIF((A.VALOR > 0 OR (A.VALOR < 0 AND A.IE NOT IN (1, 9)))
+    -- credits opened; a reduction of any other kind, or of none, lessens the credits.
+    -- Kind 2 is excess collection, or tied resources when the allocation's vínculo is
+    -- an agreement's.
+    SELECT COALESCE(SUM(IIF((A.VALOR > 0 OR (A.VALOR < 0 AND COALESCE(A.IE, 0) NOT IN (1, 9)))
                             AND B.EXTRA = 'N' AND B.CREDITO = 'OR', A.VALOR, 0)), 0),
-           COALESCE(SUM(IIF((A.VALOR > 0 OR (A.VALOR < 0 AND A.IE NOT IN (1, 9)))
+           COALESCE(SUM(IIF((A.VALOR > 0 OR (A.VALOR < 0 AND COALESCE(A.IE, 0) NOT IN (1, 9)))
                             AND B.EXTRA = 'N' AND B.CREDITO = 'ES', A.VALOR, 0)), 0),
-           COALESCE(SUM(IIF((A.VALOR > 0 OR (A.VALOR < 0 AND A.IE NOT IN (1, 9)))
+           COALESCE(SUM(IIF((A.VALOR > 0 OR (A.VALOR < 0 AND COALESCE(A.IE, 0) NOT IN (1, 9)))
                             AND B.EXTRA = 'N' AND B.CREDITO = 'EX', A.VALOR, 0)), 0),
            COALESCE(SUM(IIF(A.IE IN (3, 5), A.VALOR, 0)), 0),
            COALESCE(SUM(IIF(A.IE = 2 AND C.VINGRUPO IS NULL, A.VALOR, 0)), 0),
