@@ -4,6 +4,10 @@
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
 #include "general/TFrmAnexo05.h"
+#include "general/TFrmAnexo08.h"
+#include "general/TFrmAnexo10A.h"
+#include "general/TFrmAnexo10B.h"
+#include "general/TFrmAnexo13.h"
 
 #include "main/StatementRegistry.h"
 
@@ -15,6 +19,10 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo01_2013>();
     registry.add<TFrmAnexo02>();
     registry.add<TFrmAnexo05>();
+    registry.add<TFrmAnexo08>();
+    registry.add<TFrmAnexo10A>();
+    registry.add<TFrmAnexo10B>();
+    registry.add<TFrmAnexo13>();
 }
 
 }  // namespace veror
