@@ -101,11 +101,15 @@ std::vector<Element> signatures(const BlockParameters& parameters, const BlockSi
     const bool today = parameters.choice(u"style"_s, {u"periodEnd"_s, u"today"_s}, u"periodEnd"_s) == u"today"_s;
     const double signaturesY = parameters.number(u"signaturesY"_s, y + 16);
 
+    const HAlign place = parameters.choice(u"placeAlign"_s, {u"center"_s, u"left"_s}, u"center"_s) == u"left"_s
+        ? HAlign::Left
+        : HAlign::Center;
+
     std::vector<Element> elements{
-        frameElement(ElementKind::Memo, u"cidade"_s, {0, y, width, 4}, HAlign::Center, FrameRole::City)};
+        frameElement(ElementKind::Memo, u"cidade"_s, {0, y, width, 4}, place, FrameRole::City)};
     elements.back().stretch = true;
     if (today)
-        elements.push_back(label(u"data"_s, {0, y + 4.5, width, 4}, HAlign::Center, FrameRole::Date));
+        elements.push_back(label(u"data"_s, {0, y + 4.5, width, 4}, place, FrameRole::Date));
 
     // Three signatures side by side, 4 mm from the margins and 8 mm apart.
     struct Signature {
@@ -118,9 +122,12 @@ std::vector<Element> signatures(const BlockParameters& parameters, const BlockSi
         {u"pplbLinhaOrdenador"_s, u"pplbNomeOrdenador"_s, u"pplbCargoOrdenador"_s, FrameRole::OfficerLine,
          FrameRole::OfficerName, FrameRole::OfficerOffice},
     };
+    // Without the officer, the mayor keeps the left place and the accountant moves to the right one.
+    const bool officer = parameters.flag(u"officer"_s, true);
     const double signatureWidth = (width - 3 * 8) / 3;
-    for (int i = 0; i < 3; ++i) {
-        const double x = 4 + i * (signatureWidth + 8);
+    const int places[] = {0, officer ? 1 : 2, 2};
+    for (int i = 0; i < (officer ? 3 : 2); ++i) {
+        const double x = 4 + places[i] * (signatureWidth + 8);
         const Signature& signer = signers[i];
         elements.push_back(label(signer.rule, {x, signaturesY, signatureWidth, 4}, HAlign::Center, signer.ruleRole));
         elements.back().text = SignatureRule;

@@ -20,7 +20,10 @@ namespace veror {
 //   {"block": "frameSignatures", "y": 6, "style": "periodEnd", "signaturesY": 22}
 //       the place-and-date line ("periodEnd": one line; "today": city, and the date on
 //       a line below), then the mayor's, the accountant's and the expense-ordering
-//       officer's signatures side by side (signaturesY: default y + 16; 12 mm high)
+//       officer's signatures side by side (signaturesY: default y + 16; 12 mm high);
+//       "officer": false leaves the officer out, the mayor at the left and the
+//       accountant at the right; "placeAlign": "left" puts the place and date at the
+//       left instead of the centre
 //   {"block": "frameObservation", "y": 38}
 //       the observation memo, field OBS of pipeline "Pipeline_obs", growing with its text
 report::LayoutBlocks frameBlocks();

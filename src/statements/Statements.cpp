@@ -6,6 +6,10 @@
 #include "general/TFrmAnexo05.h"
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo20.h"
+#include "general/TFrmAnexo08.h"
+#include "general/TFrmAnexo10A.h"
+#include "general/TFrmAnexo10B.h"
+#include "general/TFrmAnexo13.h"
 
 #include "main/StatementRegistry.h"
 
@@ -19,6 +23,10 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo05>();
     registry.add<TFrmAnexo18>();
     registry.add<TFrmAnexo20>();
+    registry.add<TFrmAnexo08>();
+    registry.add<TFrmAnexo10A>();
+    registry.add<TFrmAnexo10B>();
+    registry.add<TFrmAnexo13>();
 }
 
 }  // namespace veror

@@ -74,6 +74,21 @@ TEST(FrameBlocks, PeriodEndStyleHasNoDateLine)
     EXPECT_EQ(layout.bands[0].elements[1].text, u"__________________________________"_s);
 }
 
+TEST(FrameBlocks, SignaturesWithoutTheOfficerAndPlaceAtTheLeft)
+{
+    const report::ReportLayout layout = frameLayout(u"landscape"_s,
+                                                    u"[{\"block\": \"frameSignatures\", \"y\": 6, \"officer\": false, "
+                                                    u"\"style\": \"today\", \"placeAlign\": \"left\"}]"_s);
+    // The mayor in the left place, the accountant in the right one; no officer elements.
+    EXPECT_EQ(
+        describe(layout),
+        (QStringList{u"cidade city 0 6 266.7"_s, u"data date 0 10.5 266.7"_s, u"linha2 - 4 22 80.9"_s,
+                     u"nome2 mayorName 4 26 80.9"_s, u"cargo2 mayorOffice 4 30 80.9"_s, u"linha1 - 181.8 22 80.9"_s,
+                     u"nome1 accountantName 181.8 26 80.9"_s, u"cargo1 accountantOffice 181.8 30 80.9"_s}));
+    EXPECT_EQ(layout.bands[0].elements[0].align, report::HAlign::Left);
+    EXPECT_EQ(layout.bands[0].elements[1].align, report::HAlign::Left);
+}
+
 TEST(FrameBlocks, NamesOnlyTheRolesOfTheBlock)
 {
     try {
