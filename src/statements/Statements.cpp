@@ -1,5 +1,6 @@
 #include "Statements.h"
 
+#include "assets/TFrmAnexo22.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -15,6 +16,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo01_2013>();
     registry.add<TFrmAnexo02>();
     registry.add<TFrmAnexo05>();
+    registry.add<TFrmAnexo22>();
 }
 
 }  // namespace veror

@@ -3,6 +3,7 @@
 #include "KaldaDatabase.h"
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
+#include "main/ProcedureInstaller.h"
 #include "main/StatementRegistry.h"
 #include "report/PageTextDump.h"
 #include "statements/Statements.h"
@@ -45,6 +46,8 @@ StatementFixture::StatementFixture(int year)
     run(u"INSERT INTO CADCLI (CGC, CLNT1, CID, MEXER, CONN, CON, PREN, PRE) VALUES ('00.000.000/0001-00', "
         u"'PREFEITURA MUNICIPAL DE TESTE', 'Vila Teste', '"_s
         + QString::number(year) + u"', 'Maria Contadora', 'Contadora', 'João Prefeito', 'Prefeito')"_s);
+    // What the program installs at start: the procedures several statements read.
+    run(u"CREATE EXCEPTION ERRO '';\n"_s + veror::ProcedureInstaller::script());
 }
 
 void StatementFixture::run(const QString& statements)

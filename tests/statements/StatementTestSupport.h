@@ -27,8 +27,9 @@ public:
     std::vector<Delivery> delivered;
 };
 
-// An installation with an empty accounting database of the year (the whole schema),
-// opened through the data module as the program opens it, with a client record.
+// An installation with an empty accounting database of the year (the whole schema and
+// the program's stored procedures), opened through the data module as the program
+// opens it, with a client record.
 class StatementFixture {
 public:
     explicit StatementFixture(int year = 2016);
