@@ -1,6 +1,7 @@
 #include "Statements.h"
 
 #include "assets/TFrmAnexo22.h"
+#include "assets/TFrmAnexo23.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -17,6 +18,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo02>();
     registry.add<TFrmAnexo05>();
     registry.add<TFrmAnexo22>();
+    registry.add<TFrmAnexo23>();
 }
 
 }  // namespace veror

@@ -1,6 +1,7 @@
 #include "StatementTestSupport.h"
 
 #include "assets/TFrmAnexo22.h"
+#include "assets/TFrmAnexo23.h"
 #include "main/StatementRegistry.h"
 #include "statements/Statements.h"
 
@@ -78,6 +79,53 @@ protected:
     static void SetUpTestSuite() { open(Realizable); }
 };
 
+// Permanent assets (group 33) of 2016 in two managing units.
+// 331101 (debit nature), unit 1: opening 10.000,00; entries 2.500,00 (unmarked), 1.200,00
+//   ("(ieo)", lower case) and 150,00 (no description); write-offs 800,00 ("(REO)") and
+//   300,00 (no description, 31 December 15:00). Unit 2: 4.000,00 entered on vínculo 002.
+// 332101 (its marks swap), unit 1: opening 50.000,00; entries 20.000,00 ("(REO)") and
+//   5.000,00 (unmarked); write-offs 3.000,00 ("(IEO)") and 1.000,00 (no description).
+// 331102 has no line; 341101 is not a permanent asset.
+const QString Permanent = uR"(
+INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA');
+INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'FUNDO MUNICIPAL DE SAUDE');
+INSERT INTO CONPLA VALUES ('331101', 'VEICULOS', 'D');
+INSERT INTO CONPLA VALUES ('331102', 'MOVEIS E UTENSILIOS', 'D');
+INSERT INTO CONPLA VALUES ('332101', 'EDIFICIOS', 'D');
+INSERT INTO CONPLA VALUES ('341101', 'DIVIDA FUNDADA', 'C');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (1, '331101', 1, '2016-01-01', 10000.00, 0, 'SALDO ANTERIOR', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (2, '331101', 1, '2016-03-10', 2500.00, 0, 'AQUISICAO DE VEICULO', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (3, '331101', 1, '2016-04-10', 1200.00, 0, 'doacao recebida (ieo)', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (4, '331101', 1, '2016-07-01', 150.00, 0, NULL, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (5, '331101', 1, '2016-06-10', 0, 800.00, 'ALIENACAO (REO)', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (6, '331101', 1, '2016-12-31 15:00:00', NULL, 300.00, NULL, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (7, '331101', 2, '2016-05-05', 4000.00, 0, 'AQUISICAO', '002', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (8, '332101', 1, '2016-01-01', 50000.00, 0, 'SALDO ANTERIOR', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (9, '332101', 1, '2016-02-01', 20000.00, 0, 'CONSTRUCAO (REO)', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (10, '332101', 1, '2016-03-01', 5000.00, 0, 'REAVALIACAO', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (11, '332101', 1, '2016-08-01', 0, 3000.00, 'DEMOLICAO (IEO)', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (12, '332101', 1, '2016-09-01', 0, 1000.00, NULL, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (13, '341101', 1, '2016-09-01', 0, 7000.00, NULL, '001', '001');
+)"_s;
+
+class PermanentAssets : public AssetStatement {
+protected:
+    static void SetUpTestSuite() { open(Permanent); }
+};
+
 }  // namespace
 
 TEST_F(RealizableAssets, BalancesDatesAndReasonOfEachAccount)
@@ -97,8 +145,8 @@ TEST_F(RealizableAssets, BalancesDatesAndReasonOfEachAccount)
     // same day the reason of the one keyed first (line 10).
     EXPECT_TRUE(lines.contains(
         u"ADIANTAMENTOS CONCEDIDOS | ADIANTAMENTO A | 01/01/2016 | 01/01/2016 | 500,00 | 0,00 | 0,00 | 500,00"_s));
-    EXPECT_TRUE(
-        lines.contains(u"DEVEDORES DO CONVENIO | CONVENIO A RECEBER | 05/05/2016 | 05/05/2016 | 0,00 | 80,00 | 0,00 | 80,00"_s));
+    EXPECT_TRUE(lines.contains(
+        u"DEVEDORES DO CONVENIO | CONVENIO A RECEBER | 05/05/2016 | 05/05/2016 | 0,00 | 80,00 | 0,00 | 80,00"_s));
     EXPECT_FALSE(all.contains(u"CREDITOS DIVERSOS"_s));
     EXPECT_FALSE(all.contains(u"BANCO DO BRASIL"_s));
     // 1.500,00 + 330,50 - 500,25 = 1.330,25.
@@ -116,6 +164,40 @@ TEST_F(RealizableAssets, VinculoKeepsItsOwnLines)
     EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 0,00 | 80,00 | 0,00 | 80,00"_s)) << all.toStdString();
 }
 
+// Columns: previous, entries resulting and independent, write-offs resulting and
+// independent, current.
+TEST_F(PermanentAssets, MovementSplitByTheMarksPerAccountAndUnit)
+{
+    const QStringList lines = printed<veror::TFrmAnexo23>(context());
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(u"ANEXO 23"_s));
+    EXPECT_TRUE(lines.contains(u"DEMONSTRATIVO SINTÉTICO DAS CONTAS DO ATIVO PERMANENTE"_s));
+    // Resulting entries 2.500,00 + 150,00; write-offs: "(REO)" resulting, the rest
+    // independent; 10.000,00 + 2.650,00 + 1.200,00 - 800,00 - 300,00 = 12.750,00.
+    EXPECT_TRUE(lines.contains(u"331101 - VEICULOS - PREFEITURA | 10.000,00 | 2.650,00 | 1.200,00 | 800,00 | "
+                               u"300,00 | 12.750,00"_s))
+        << all.toStdString();
+    EXPECT_TRUE(lines.contains(
+        u"331101 - VEICULOS - FUNDO MUNICIPAL DE SAUDE | 0,00 | 4.000,00 | 0,00 | 0,00 | 0,00 | 4.000,00"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL DA CONTA | 10.000,00 | 6.650,00 | 1.200,00 | 800,00 | 300,00 | 16.750,00"_s));
+    // On 332: entries "(REO)" resulting, the rest independent; write-offs "(IEO)"
+    // independent, the rest (no description) resulting. 50.000,00 + 25.000,00 - 4.000,00.
+    EXPECT_TRUE(lines.contains(u"332101 - EDIFICIOS - PREFEITURA | 50.000,00 | 20.000,00 | 5.000,00 | 1.000,00 | "
+                               u"3.000,00 | 71.000,00"_s));
+    // A single unit: no account total repeating the line.
+    EXPECT_EQ(lines.filter(u"TOTAL DA CONTA"_s).size(), 1);
+    EXPECT_FALSE(all.contains(u"MOVEIS E UTENSILIOS"_s));
+    EXPECT_FALSE(all.contains(u"DIVIDA FUNDADA"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 60.000,00 | 26.650,00 | 6.200,00 | 1.800,00 | 3.300,00 | 87.750,00"_s));
+}
+
+TEST_F(PermanentAssets, VinculoKeepsItsOwnLines)
+{
+    const QStringList lines = printed<veror::TFrmAnexo23>(context(u"002"_s, u"001"_s));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"PREFEITURA |"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 0,00 | 4.000,00 | 0,00 | 0,00 | 0,00 | 4.000,00"_s));
+}
+
 // A year without any asset, work, security or agreement: each statement prints a page
 // with the "no data" message only, without header, totals or signatures.
 TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
@@ -123,7 +205,7 @@ TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
     testing_support::StatementFixture fixture;
     veror::StatementRegistry registry(fixture.services());
     veror::registerStatements(registry);
-    for (const QString& form : {u"TFrmAnexo22"_s}) {
+    for (const QString& form : {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s}) {
         registry.create(form, fixture.context(12))->SpeedButton1Click();
         EXPECT_EQ(fixture.printedLines(), QStringList{u"Não há dados para imprimir."_s}) << form.toStdString();
         EXPECT_EQ(fixture.sink.delivered.back().pages.size(), 1u);
