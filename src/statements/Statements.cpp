@@ -2,6 +2,7 @@
 
 #include "assets/TFrmAnexo22.h"
 #include "assets/TFrmAnexo23.h"
+#include "assets/TFrmAnexo24.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -19,6 +20,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo05>();
     registry.add<TFrmAnexo22>();
     registry.add<TFrmAnexo23>();
+    registry.add<TFrmAnexo24>();
 }
 
 }  // namespace veror

@@ -2,8 +2,10 @@
 
 #include "assets/TFrmAnexo22.h"
 #include "assets/TFrmAnexo23.h"
+#include "assets/TFrmAnexo24.h"
 #include "main/StatementRegistry.h"
 #include "statements/Statements.h"
+#include "typed/InformationValues.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,54 @@ protected:
     static void SetUpTestSuite() { open(Permanent); }
 };
 
+// Securities (group 333) of 2016, as the journal holds them:
+// - 333101, vínculo 001/001: opening 5.000,00 (credit side left empty); bought 1.000,00
+//   on 20 April, sold 250,00 on 10 October;
+// - 333102, vínculo 002/001: no opening balance; bought 800,00 on 30 June;
+// - 333103, vínculo 001/001: opening 1.200,00 only.
+const QString Securities = uR"(
+INSERT INTO CONDIA (SEQUENCIA, BALCO, TITCO, DATAE, DEBIT, CREDI, VINGRUPO, VINCODIGO)
+    VALUES (1, '333101', 'ACOES BANCO DO BRASIL', '2016-01-01', 5000.00, NULL, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, TITCO, DATAE, DEBIT, CREDI, VINGRUPO, VINCODIGO)
+    VALUES (2, '333101', 'ACOES BANCO DO BRASIL', '2016-04-20', 1000.00, 0, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, TITCO, DATAE, DEBIT, CREDI, VINGRUPO, VINCODIGO)
+    VALUES (3, '333101', 'ACOES BANCO DO BRASIL', '2016-10-10 16:45:00', 0, 250.00, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, TITCO, DATAE, DEBIT, CREDI, VINGRUPO, VINCODIGO)
+    VALUES (4, '333102', 'COTAS COOPERATIVA DE CREDITO', '2016-06-30', 800.00, 0, '002', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, TITCO, DATAE, DEBIT, CREDI, VINGRUPO, VINCODIGO)
+    VALUES (5, '333103', 'ACOES COMPANHIA ENERGETICA', '2016-01-01', 1200.00, 0, '001', '001');
+)"_s;
+
+// The securities file as the dispatch leaves it: prepared from the journal the first
+// time, then corrected by the user, who added a second security of the first company
+// (10 shares of 100,00).
+class SecuritiesStatement : public AssetStatement {
+protected:
+    static void SetUpTestSuite()
+    {
+        open(Securities);
+        typed::InformationValues values(fixture->dm().Conexao(), fixture->dm().folders());
+        values.AbrirXML(u"24"_s, 2016, 12, QString(), QString());
+        values.novaLinha();
+        core::Dataset& table = values.table();
+        const std::pair<const char16_t*, core::Value> typed[] = {
+            {u"VINGRUPO", u"001"_s},
+            {u"VINCODIGO", u"001"_s},
+            {u"NRTITULO", u"BB-2"_s},
+            {u"NMEMPRESA", u"333101 - ACOES BANCO DO BRASIL"_s},
+            {u"QTACOES", 10},
+            {u"VLNOMINAL", core::Decimal(100'00, 2)},
+            {u"VLSALDOANTERIOR", core::Decimal(100'00, 2)},
+            {u"VLINSCRICAO", core::Decimal(0, 2)},
+            {u"VLBAIXA", core::Decimal(0, 2)},
+            {u"VLSALDOATUAL", core::Decimal(100'00, 2)},
+        };
+        for (const auto& [field, value] : typed)
+            table.setValue(QStringView(field), value);
+        values.FecharXML();
+    }
+};
+
 }  // namespace
 
 TEST_F(RealizableAssets, BalancesDatesAndReasonOfEachAccount)
@@ -198,6 +248,39 @@ TEST_F(PermanentAssets, VinculoKeepsItsOwnLines)
     EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 0,00 | 4.000,00 | 0,00 | 0,00 | 0,00 | 4.000,00"_s));
 }
 
+// Columns: security, company, shares, nominal value, previous balance, entries,
+// write-offs, current balance.
+TEST_F(SecuritiesStatement, PreparedSecuritiesWithTheUsersCorrection)
+{
+    const QStringList lines = printed<veror::TFrmAnexo24>(context());
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(u"ANEXO 24"_s));
+    EXPECT_TRUE(lines.contains(u"DEMONSTRATIVO DA CONTA \"VALORES\" INSCRITOS NO ATIVO PERMANENTE"_s));
+    // With an opening balance: 5.000,00 + 1.000,00 - 250,00; the nominal value is what
+    // was bought in the year.
+    EXPECT_TRUE(
+        lines.contains(u"333101 - ACOES BANCO DO BRASIL | 1 | 1.000,00 | 5.000,00 | 1.000,00 | 250,00 | 5.750,00"_s))
+        << all.toStdString();
+    EXPECT_TRUE(
+        lines.contains(u"BB-2 | 333101 - ACOES BANCO DO BRASIL | 10 | 100,00 | 100,00 | 0,00 | 0,00 | 100,00"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL DA EMPRESA | 11 | 1.100,00 | 5.100,00 | 1.000,00 | 250,00 | 5.850,00"_s));
+    // Without an opening balance: previous balance 0.
+    EXPECT_TRUE(
+        lines.contains(u"333102 - COTAS COOPERATIVA DE CREDITO | 1 | 800,00 | 0,00 | 800,00 | 0,00 | 800,00"_s));
+    EXPECT_TRUE(
+        lines.contains(u"333103 - ACOES COMPANHIA ENERGETICA | 1 | 1.200,00 | 1.200,00 | 0,00 | 0,00 | 1.200,00"_s));
+    EXPECT_EQ(lines.filter(u"TOTAL DA EMPRESA"_s).size(), 1);
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 13 | 3.100,00 | 6.300,00 | 1.800,00 | 250,00 | 7.850,00"_s));
+}
+
+TEST_F(SecuritiesStatement, VinculoGroupKeepsItsSecurities)
+{
+    const QStringList lines = printed<veror::TFrmAnexo24>(context(u"002"_s));
+    const QString all = lines.join(u'\n');
+    EXPECT_FALSE(all.contains(u"BANCO DO BRASIL"_s)) << all.toStdString();
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 1 | 800,00 | 0,00 | 800,00 | 0,00 | 800,00"_s));
+}
+
 // A year without any asset, work, security or agreement: each statement prints a page
 // with the "no data" message only, without header, totals or signatures.
 TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
@@ -205,7 +288,7 @@ TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
     testing_support::StatementFixture fixture;
     veror::StatementRegistry registry(fixture.services());
     veror::registerStatements(registry);
-    for (const QString& form : {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s}) {
+    for (const QString& form : {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s}) {
         registry.create(form, fixture.context(12))->SpeedButton1Click();
         EXPECT_EQ(fixture.printedLines(), QStringList{u"Não há dados para imprimir."_s}) << form.toStdString();
         EXPECT_EQ(fixture.sink.delivered.back().pages.size(), 1u);
