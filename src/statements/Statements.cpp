@@ -3,6 +3,7 @@
 #include "assets/TFrmAnexo22.h"
 #include "assets/TFrmAnexo23.h"
 #include "assets/TFrmAnexo24.h"
+#include "assets/TFrmAnexo25.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -21,6 +22,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo22>();
     registry.add<TFrmAnexo23>();
     registry.add<TFrmAnexo24>();
+    registry.add<TFrmAnexo25>();
 }
 
 }  // namespace veror

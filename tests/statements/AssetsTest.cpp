@@ -3,6 +3,7 @@
 #include "assets/TFrmAnexo22.h"
 #include "assets/TFrmAnexo23.h"
 #include "assets/TFrmAnexo24.h"
+#include "assets/TFrmAnexo25.h"
 #include "main/StatementRegistry.h"
 #include "statements/Statements.h"
 #include "typed/InformationValues.h"
@@ -176,6 +177,34 @@ protected:
     }
 };
 
+// Works and installations (element 4.4.90.51) committed in 2016.
+const QString Works = uR"(
+INSERT INTO DESDIS (FICHA, CATEC, CFPRO, VINGRUPO, VINCODIGO) VALUES (1, '4.4.90.51.00', '15.451.0010.1001.0001', '001', '001');
+INSERT INTO DESDIS (FICHA, CATEC, CFPRO, VINGRUPO, VINCODIGO) VALUES (2, '4.4.90.52.00', '10.302.0004.1005.0001', '001', '001');
+INSERT INTO DESDIS (FICHA, CATEC, CFPRO, VINGRUPO, VINCODIGO) VALUES (3, '4.4.90.51.99', '12.361.0005.1002.0001', '002', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (1, 101, 1, 1, '2016-03-01', 50000.00, 0, 'OR', 'N', 'Construção de praça (Bairro Centro) fase 1', '001', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (2, 102, 3, 1, '2016-04-01', 30000.50, NULL, 'ES', NULL, 'Quadra da escola (Vila Nova)', '002', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (3, 103, 1, 1, '2016-05-01', 10000.00, 2500.25, 'GL', 'N', 'Drenagem pluvial', '001', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (4, 104, 1, 1, '2016-05-02', 7000.00, 0, 'OR', 'S', 'Obra incorporada (Centro)', '001', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (5, 105, 2, 1, '2016-05-03', 6000.00, 0, 'OR', 'N', 'Equipamento (Centro)', '001', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (6, 106, 1, 1, '2016-05-04', 4000.00, 0, 'RD', 'N', 'Reserva de dotação (Centro)', '001', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (7, 107, 1, 1, '2016-05-05', 5000.00, 5000.00, 'OR', 'N', 'Obra anulada (Centro)', '001', '001');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCORPA, PRODU, VINGRUPO, VINCODIGO)
+    VALUES (8, 108, 1, 1, '2016-05-06', 1000.00, 0, 'OR', 'N', 'Cobertura da quadra) ampliação', '001', '001');
+)"_s;
+
+class WorksNotIncorporated : public AssetStatement {
+protected:
+    static void SetUpTestSuite() { open(Works); }
+};
+
 }  // namespace
 
 TEST_F(RealizableAssets, BalancesDatesAndReasonOfEachAccount)
@@ -281,6 +310,52 @@ TEST_F(SecuritiesStatement, VinculoGroupKeepsItsSecurities)
     EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 1 | 800,00 | 0,00 | 800,00 | 0,00 | 800,00"_s));
 }
 
+TEST(WorkObject, DescriptionAndLocation)
+{
+    const struct {
+        QString produ, descricao, localizacao;
+    } cases[] = {
+        {u"Construção de praça (Bairro Centro) fase 1"_s, u"Construção de praça "_s, u"Bairro Centro"_s},
+        {u"Drenagem pluvial"_s, QString(), QString()},
+        {u"Cobertura da quadra) ampliação"_s, QString(), u"Cobertura da quadra"_s},
+        {u"Reforma (sem fim"_s, u"Reforma "_s, QString()},
+        {u"Ponte) sobre (rio"_s, u"Ponte) sobre "_s, QString()},
+        {QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        const auto object = veror::TFrmAnexo25::splitObject(c.produ);
+        EXPECT_EQ(object.descricao, c.descricao) << c.produ.toStdString();
+        EXPECT_EQ(object.localizacao, c.localizacao) << c.produ.toStdString();
+    }
+}
+
+// Columns: classification, description, location, value.
+TEST_F(WorksNotIncorporated, CommitmentsForWorksNotIncorporated)
+{
+    const QStringList lines = printed<veror::TFrmAnexo25>(context());
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(u"ANEXO 25"_s));
+    EXPECT_TRUE(lines.contains(u"DEMONSTRATIVO DAS OBRAS REALIZADAS NÃO INCORPORÁVEIS AO PATRIMÔNIO"_s));
+    // The description keeps the blank before the parenthesis; what follows ")" is dropped.
+    EXPECT_TRUE(lines.contains(u"15.451.0010.1001.0001 | Construção de praça  | Bairro Centro | 50.000,00"_s))
+        << all.toStdString();
+    // Never cancelled (ANULA empty): the whole value.
+    EXPECT_TRUE(lines.contains(u"12.361.0005.1002.0001 | Quadra da escola  | Vila Nova | 30.000,50"_s));
+    EXPECT_TRUE(lines.contains(u"15.451.0010.1001.0001 | 7.499,75"_s));  // 10.000,00 - 2.500,25, no "("
+    EXPECT_TRUE(lines.contains(u"15.451.0010.1001.0001 | Cobertura da quadra | 1.000,00"_s));
+    // Incorporated, another element, a reserve, or cancelled in full: not listed.
+    for (const QString& left : {u"incorporada"_s, u"Equipamento"_s, u"Reserva"_s, u"anulada"_s})
+        EXPECT_FALSE(all.contains(left)) << left.toStdString();
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 88.500,25"_s));
+}
+
+TEST_F(WorksNotIncorporated, VinculoKeepsItsCommitments)
+{
+    const QStringList lines = printed<veror::TFrmAnexo25>(context(u"002"_s, u"001"_s));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"Bairro Centro"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 30.000,50"_s));
+}
+
 // A year without any asset, work, security or agreement: each statement prints a page
 // with the "no data" message only, without header, totals or signatures.
 TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
@@ -288,7 +363,7 @@ TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
     testing_support::StatementFixture fixture;
     veror::StatementRegistry registry(fixture.services());
     veror::registerStatements(registry);
-    for (const QString& form : {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s}) {
+    for (const QString& form : {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s, u"TFrmAnexo25"_s}) {
         registry.create(form, fixture.context(12))->SpeedButton1Click();
         EXPECT_EQ(fixture.printedLines(), QStringList{u"Não há dados para imprimir."_s}) << form.toStdString();
         EXPECT_EQ(fixture.sink.delivered.back().pages.size(), 1u);
