@@ -4,6 +4,7 @@
 #include "assets/TFrmAnexo23.h"
 #include "assets/TFrmAnexo24.h"
 #include "assets/TFrmAnexo25.h"
+#include "assets/TFrmAnexo38.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -23,6 +24,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo23>();
     registry.add<TFrmAnexo24>();
     registry.add<TFrmAnexo25>();
+    registry.add<TFrmAnexo38>();
 }
 
 }  // namespace veror

@@ -4,6 +4,7 @@
 #include "assets/TFrmAnexo23.h"
 #include "assets/TFrmAnexo24.h"
 #include "assets/TFrmAnexo25.h"
+#include "assets/TFrmAnexo38.h"
 #include "main/StatementRegistry.h"
 #include "statements/Statements.h"
 #include "typed/InformationValues.h"
@@ -205,6 +206,37 @@ protected:
     static void SetUpTestSuite() { open(Works); }
 };
 
+// Agreements received (kinds 4 to 7): 003/001 with four allocations keyed out of order,
+// 003/002 without allocation nor known grantor, 003/003 received in full, 003/004 an
+// agreement granted (kind 1), 004/001 with one allocation. Revenue of 003/001:
+// 12.000,00 ("1761") and 8.000,50 ("2471"); 999,00 ("1325") is not agreement revenue.
+const QString Agreements = uR"(
+INSERT INTO DESFOR (CODIF, NOME) VALUES (9, 'MINISTERIO DA EDUCACAO');
+INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '001', 'CONSTRUCAO DE CRECHE', 9, 50000.00, '5');
+INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '002', 'REFORMA DE ESCOLA', 99, 20000.00, '4');
+INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '003', 'PAVIMENTACAO', 9, 10000.00, '6');
+INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '004', 'CONVENIO CONCEDIDO', 9, 5000.00, '1');
+INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('004', '001', 'AMBULANCIA', 9, 1000.00, '7');
+INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (1, '12.365.0005.1001.0001', '003', '001');
+INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (2, '12.361.0005.2002.0001', '003', '001');
+INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (3, '12.361.0005.2001.0001', '003', '001');
+INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (4, '10.301.0004.2003.0001', '003', '001');
+INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (5, '10.302.0004.1005.0001', '004', '001');
+INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (1, '1761.01.00.00', '003', '001');
+INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (2, '2471.01.00.00', '003', '001');
+INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (3, '1325.01.00.00', '003', '001');
+INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (4, '1761.01.00.00', '003', '003');
+INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (1, 1, 12000.00, '2016-03-01');
+INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (2, 2, 8000.50, '2016-04-01');
+INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (3, 3, 999.00, '2016-04-01');
+INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (4, 4, 10000.00, '2016-05-01');
+)"_s;
+
+class AgreementsNotReceived : public AssetStatement {
+protected:
+    static void SetUpTestSuite() { open(Agreements); }
+};
+
 }  // namespace
 
 TEST_F(RealizableAssets, BalancesDatesAndReasonOfEachAccount)
@@ -356,6 +388,32 @@ TEST_F(WorksNotIncorporated, VinculoKeepsItsCommitments)
     EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 30.000,50"_s));
 }
 
+// Columns: classifications, object, grantor, agreement value, value not received.
+TEST_F(AgreementsNotReceived, ValueStillToBeReceived)
+{
+    const QStringList lines = printed<veror::TFrmAnexo38>(context());
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(u"ANEXO 38"_s));
+    // The three lowest classifications of the agreement's allocations, in ascending
+    // order, cut to function, sub-function, program and project/activity;
+    // 50.000,00 - (12.000,00 + 8.000,50).
+    EXPECT_TRUE(lines.contains(u"10.301.0004.2003, 12.361.0005.2001, 12.361.0005.2002 | CONSTRUCAO DE CRECHE | "
+                               u"MINISTERIO DA EDUCACAO | 50.000,00 | 29.999,50"_s))
+        << all.toStdString();
+    EXPECT_TRUE(lines.contains(
+        u"003-002 - Não Existe Nenhuma Dotação Vinculada | REFORMA DE ESCOLA | 20.000,00 | 20.000,00"_s));
+    EXPECT_TRUE(lines.contains(u"10.302.0004.1005 | AMBULANCIA | MINISTERIO DA EDUCACAO | 1.000,00 | 1.000,00"_s));
+    EXPECT_FALSE(all.contains(u"PAVIMENTACAO"_s));  // received in full
+    EXPECT_FALSE(all.contains(u"CONVENIO CONCEDIDO"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 71.000,00 | 50.999,50"_s));
+}
+
+TEST_F(AgreementsNotReceived, VinculoKeepsItsAgreements)
+{
+    const QStringList lines = printed<veror::TFrmAnexo38>(context(u"004"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 1.000,00 | 1.000,00"_s)) << lines.join(u'\n').toStdString();
+}
+
 // A year without any asset, work, security or agreement: each statement prints a page
 // with the "no data" message only, without header, totals or signatures.
 TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
@@ -363,7 +421,8 @@ TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
     testing_support::StatementFixture fixture;
     veror::StatementRegistry registry(fixture.services());
     veror::registerStatements(registry);
-    for (const QString& form : {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s, u"TFrmAnexo25"_s}) {
+    for (const QString& form :
+         {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s, u"TFrmAnexo25"_s, u"TFrmAnexo38"_s}) {
         registry.create(form, fixture.context(12))->SpeedButton1Click();
         EXPECT_EQ(fixture.printedLines(), QStringList{u"Não há dados para imprimir."_s}) << form.toStdString();
         EXPECT_EQ(fixture.sink.delivered.back().pages.size(), 1u);
