@@ -89,6 +89,8 @@ protected:
 //   300,00 (no description, 31 December 15:00). Unit 2: 4.000,00 entered on vínculo 002.
 // 332101 (its marks swap), unit 1: opening 50.000,00; entries 20.000,00 ("(REO)") and
 //   5.000,00 (unmarked); write-offs 3.000,00 ("(IEO)") and 1.000,00 (no description).
+//   Besides, 600,00 and 400,00 entered ("(REO)") on lines without a managing unit and
+//   with unit 9, which TABEMPRESA lacks.
 // 331102 has no line; 341101 is not a permanent asset.
 const QString Permanent = uR"(
 INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA');
@@ -123,6 +125,10 @@ INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VING
     VALUES (12, '332101', 1, '2016-09-01', 0, 1000.00, NULL, '001', '001');
 INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
     VALUES (13, '341101', 1, '2016-09-01', 0, 7000.00, NULL, '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (14, '332101', NULL, '2016-10-01', 600.00, 0, 'BENFEITORIA (REO)', '001', '001');
+INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VINCODIGO)
+    VALUES (15, '332101', 9, '2016-10-02', 400.00, 0, 'BENFEITORIA (REO)', '001', '001');
 )"_s;
 
 class PermanentAssets : public AssetStatement {
@@ -210,6 +216,7 @@ protected:
 // 003/002 without allocation nor known grantor, 003/003 received in full, 003/004 an
 // agreement granted (kind 1), 004/001 with one allocation. Revenue of 003/001:
 // 12.000,00 ("1761") and 8.000,50 ("2471"); 999,00 ("1325") is not agreement revenue.
+// 005/001 was registered without a value and collected 500,00.
 const QString Agreements = uR"(
 INSERT INTO DESFOR (CODIF, NOME) VALUES (9, 'MINISTERIO DA EDUCACAO');
 INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '001', 'CONSTRUCAO DE CRECHE', 9, 50000.00, '5');
@@ -217,6 +224,7 @@ INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('
 INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '003', 'PAVIMENTACAO', 9, 10000.00, '6');
 INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '004', 'CONVENIO CONCEDIDO', 9, 5000.00, '1');
 INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('004', '001', 'AMBULANCIA', 9, 1000.00, '7');
+INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('005', '001', 'SEM VALOR REGISTRADO', 9, NULL, '4');
 INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (1, '12.365.0005.1001.0001', '003', '001');
 INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (2, '12.361.0005.2002.0001', '003', '001');
 INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (3, '12.361.0005.2001.0001', '003', '001');
@@ -230,6 +238,8 @@ INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (1, 1, 12000.00, '20
 INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (2, 2, 8000.50, '2016-04-01');
 INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (3, 3, 999.00, '2016-04-01');
 INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (4, 4, 10000.00, '2016-05-01');
+INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (5, '1761.02.00.00', '005', '001');
+INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (5, 5, 500.00, '2016-06-01');
 )"_s;
 
 class AgreementsNotReceived : public AssetStatement {
@@ -295,11 +305,13 @@ TEST_F(PermanentAssets, MovementSplitByTheMarksPerAccountAndUnit)
     // independent, the rest (no description) resulting. 50.000,00 + 25.000,00 - 4.000,00.
     EXPECT_TRUE(lines.contains(u"332101 - EDIFICIOS - PREFEITURA | 50.000,00 | 20.000,00 | 5.000,00 | 1.000,00 | "
                                u"3.000,00 | 71.000,00"_s));
-    // A single unit: no account total repeating the line.
-    EXPECT_EQ(lines.filter(u"TOTAL DA CONTA"_s).size(), 1);
+    // The lines of no known unit come after the units, under the account alone.
+    EXPECT_TRUE(lines.contains(u"332101 - EDIFICIOS | 0,00 | 1.000,00 | 0,00 | 0,00 | 0,00 | 1.000,00"_s));
+    EXPECT_TRUE(
+        lines.contains(u"TOTAL DA CONTA | 50.000,00 | 21.000,00 | 5.000,00 | 1.000,00 | 3.000,00 | 72.000,00"_s));
     EXPECT_FALSE(all.contains(u"MOVEIS E UTENSILIOS"_s));
     EXPECT_FALSE(all.contains(u"DIVIDA FUNDADA"_s));
-    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 60.000,00 | 26.650,00 | 6.200,00 | 1.800,00 | 3.300,00 | 87.750,00"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 60.000,00 | 27.650,00 | 6.200,00 | 1.800,00 | 3.300,00 | 88.750,00"_s));
 }
 
 TEST_F(PermanentAssets, VinculoKeepsItsOwnLines)
@@ -405,7 +417,10 @@ TEST_F(AgreementsNotReceived, ValueStillToBeReceived)
     EXPECT_TRUE(lines.contains(u"10.302.0004.1005 | AMBULANCIA | MINISTERIO DA EDUCACAO | 1.000,00 | 1.000,00"_s));
     EXPECT_FALSE(all.contains(u"PAVIMENTACAO"_s));  // received in full
     EXPECT_FALSE(all.contains(u"CONVENIO CONCEDIDO"_s));
-    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 71.000,00 | 50.999,50"_s));
+    // Without a registered value the agreement counts 0,00: what it collected shows.
+    EXPECT_TRUE(lines.contains(u"005-001 - Não Existe Nenhuma Dotação Vinculada | SEM VALOR REGISTRADO | "
+                               u"MINISTERIO DA EDUCACAO | 0,00 | -500,00"_s));
+    EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 71.000,00 | 50.499,50"_s));
 }
 
 TEST_F(AgreementsNotReceived, VinculoKeepsItsAgreements)

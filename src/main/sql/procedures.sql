@@ -481,7 +481,9 @@ END^
 /* Permanent assets (annex 23): each "33" account per managing unit, its movement split
    into what results from budget execution and what is independent of it. The journal
    marks "(IEO)" an entry independent of the budget and "(REO)" a write-off resulting
-   from it; on the "332" accounts, whose nature is credit, the marks swap sides. */
+   from it; on the "332" accounts, whose nature is credit, the marks swap sides. Lines
+   without a managing unit, or with one missing from TABEMPRESA, are listed after the
+   units under the account alone, so that no amount is left out. */
 CREATE OR ALTER PROCEDURE SPX_MV_IN13_TC23 (IN_VINGRUPO VARCHAR(3), IN_VINCODIGO VARCHAR(3))
 RETURNS (
     OUT_BALCO VARCHAR(6), OUT_TITCO VARCHAR(50), OUT_CONTA VARCHAR(140), OUT_SALDO_ANTERIOR DOUBLE PRECISION,
@@ -490,6 +492,7 @@ RETURNS (
     OUT_SALDO_ATUAL DOUBLE PRECISION)
 AS
 DECLARE VARIABLE EMPRESA INTEGER;
+DECLARE VARIABLE SEMUNIDADE SMALLINT;
 DECLARE VARIABLE DEBITOCOMIEO DOUBLE PRECISION;
 DECLARE VARIABLE DEBITOSEMIEO DOUBLE PRECISION;
 DECLARE VARIABLE DEBITOCOMREO DOUBLE PRECISION;
@@ -499,12 +502,16 @@ DECLARE VARIABLE CREDITOSEMIEO DOUBLE PRECISION;
 DECLARE VARIABLE CREDITOCOMREO DOUBLE PRECISION;
 DECLARE VARIABLE CREDITOSEMREO DOUBLE PRECISION;
 BEGIN
-  FOR SELECT P.BALCO, P.TITCO, U.EMPRESA, P.BALCO || ' - ' || P.TITCO || ' - ' || U.NOME
+  FOR SELECT P.BALCO, P.TITCO, U.EMPRESA, P.BALCO || ' - ' || P.TITCO || ' - ' || U.NOME, 0
         FROM CONPLA P
        CROSS JOIN TABEMPRESA U
        WHERE P.BALCO LIKE '33%'
-       ORDER BY P.BALCO, U.EMPRESA
-        INTO :OUT_BALCO, :OUT_TITCO, :EMPRESA, :OUT_CONTA
+      UNION ALL
+      SELECT P.BALCO, P.TITCO, NULL, P.BALCO || ' - ' || P.TITCO, 1
+        FROM CONPLA P
+       WHERE P.BALCO LIKE '33%'
+       ORDER BY 1, 5, 3
+        INTO :OUT_BALCO, :OUT_TITCO, :EMPRESA, :OUT_CONTA, :SEMUNIDADE
   DO BEGIN
     SELECT COALESCE(SUM(IIF(M.ABERTURA = 1, COALESCE(M.DEBIT, 0) - COALESCE(M.CREDI, 0), 0)), 0),
            COALESCE(SUM(IIF(M.ABERTURA = 0 AND M.IEO = 1, M.DEBIT, 0)), 0),
@@ -520,7 +527,9 @@ BEGIN
                    IIF(POSITION('(IEO)' IN UPPER(COALESCE(L.DISCRI, ''))) > 0, 1, 0) AS IEO,
                    IIF(POSITION('(REO)' IN UPPER(COALESCE(L.DISCRI, ''))) > 0, 1, 0) AS REO
               FROM CONDIA L
-             WHERE L.BALCO = :OUT_BALCO AND L.EMPRESA = :EMPRESA
+             WHERE L.BALCO = :OUT_BALCO
+               AND ((:SEMUNIDADE = 0 AND L.EMPRESA = :EMPRESA)
+                    OR (:SEMUNIDADE = 1 AND NOT EXISTS (SELECT 1 FROM TABEMPRESA U WHERE U.EMPRESA = L.EMPRESA)))
                AND (COALESCE(:IN_VINGRUPO, '') = '' OR L.VINGRUPO = :IN_VINGRUPO)
                AND (COALESCE(:IN_VINCODIGO, '') = '' OR L.VINCODIGO = :IN_VINCODIGO)) M
       INTO :OUT_SALDO_ANTERIOR, :DEBITOCOMIEO, :DEBITOSEMIEO, :DEBITOCOMREO, :DEBITOSEMREO,
@@ -548,7 +557,8 @@ BEGIN
 END^
 
 /* Agreement funds not yet received whose expenses are committed (annex 38): the
-   agreements received (kinds 4 to 7) with their value less what was collected. */
+   agreements received (kinds 4 to 7) with their value less what was collected. An
+   agreement registered without a value counts as 0, so what it collected still shows. */
 CREATE OR ALTER PROCEDURE SPX_MV_IN13_TC38 (IN_VINGRUPO VARCHAR(3), IN_VINCODIGO VARCHAR(3))
 RETURNS (
     OUT_FUNCIONAL VARCHAR(52), OUT_OBJETO VARCHAR(254), OUT_ENTERESPONSAVEL VARCHAR(50),
@@ -559,7 +569,7 @@ DECLARE VARIABLE VINCODIGO VARCHAR(3);
 DECLARE VARIABLE CODIF INTEGER;
 DECLARE VARIABLE CFPRO VARCHAR(21);
 BEGIN
-  FOR SELECT C.VINGRUPO, C.VINCODIGO, C.CODIF, C.ESPECIF, C.VALOR
+  FOR SELECT C.VINGRUPO, C.VINCODIGO, C.CODIF, C.ESPECIF, COALESCE(C.VALOR, 0)
         FROM CADCONV C
        WHERE C.TIPO IN ('4', '5', '6', '7')
          AND (COALESCE(:IN_VINGRUPO, '') = '' OR C.VINGRUPO = :IN_VINGRUPO)

@@ -10,12 +10,9 @@ using core::FieldType;
 std::vector<core::FieldDef> agreementFields()
 {
     return {
-        {u"OUT_FUNCIONAL"_s, FieldType::String, 52},
-        {u"OUT_OBJETO"_s, FieldType::String, 254},
-        {u"OUT_ENTERESPONSAVEL"_s, FieldType::String, 50},
-        {u"OUT_VLCONVENIO"_s, FieldType::Decimal, 15, 2},
-        {u"OUT_VLARRECADADO"_s, FieldType::Decimal, 15, 2},
-        {u"OUT_VLNAOREPASSADO"_s, FieldType::Decimal, 15, 2},
+        {u"OUT_FUNCIONAL"_s, FieldType::String, 52},        {u"OUT_OBJETO"_s, FieldType::String, 254},
+        {u"OUT_ENTERESPONSAVEL"_s, FieldType::String, 50},  {u"OUT_VLCONVENIO"_s, FieldType::Decimal, 15, 2},
+        {u"OUT_VLARRECADADO"_s, FieldType::Decimal, 15, 2}, {u"OUT_VLNAOREPASSADO"_s, FieldType::Decimal, 15, 2},
     };
 }
 
