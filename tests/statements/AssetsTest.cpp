@@ -214,9 +214,9 @@ protected:
 
 // Agreements received (kinds 4 to 7): 003/001 with four allocations keyed out of order,
 // 003/002 without allocation nor known grantor, 003/003 received in full, 003/004 an
-// agreement granted (kind 1), 004/001 with one allocation. Revenue of 003/001:
-// 12.000,00 ("1761") and 8.000,50 ("2471"); 999,00 ("1325") is not agreement revenue.
-// 005/001 was registered without a value and collected 500,00.
+// agreement granted (kind 1), 004/001 with two allocations of one project/activity,
+// 005/001 registered without a value. Revenue of 003/001: 12.000,00 ("1761") and
+// 8.000,50 ("2471"); 999,00 ("1325") is not agreement revenue. 005/001 collected 500,00.
 const QString Agreements = uR"(
 INSERT INTO DESFOR (CODIF, NOME) VALUES (9, 'MINISTERIO DA EDUCACAO');
 INSERT INTO CADCONV (VINGRUPO, VINCODIGO, ESPECIF, CODIF, VALOR, TIPO) VALUES ('003', '001', 'CONSTRUCAO DE CRECHE', 9, 50000.00, '5');
@@ -230,6 +230,7 @@ INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (2, '12.361.0005.2
 INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (3, '12.361.0005.2001.0001', '003', '001');
 INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (4, '10.301.0004.2003.0001', '003', '001');
 INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (5, '10.302.0004.1005.0001', '004', '001');
+INSERT INTO DESDIS (FICHA, CFPRO, VINGRUPO, VINCODIGO) VALUES (6, '10.302.0004.1005.0002', '004', '001');
 INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (1, '1761.01.00.00', '003', '001');
 INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (2, '2471.01.00.00', '003', '001');
 INSERT INTO RECDIS (FICHA, CODRE, VINGRUPO, VINCODIGO) VALUES (3, '1325.01.00.00', '003', '001');
@@ -414,6 +415,7 @@ TEST_F(AgreementsNotReceived, ValueStillToBeReceived)
         << all.toStdString();
     EXPECT_TRUE(lines.contains(
         u"003-002 - Não Existe Nenhuma Dotação Vinculada | REFORMA DE ESCOLA | 20.000,00 | 20.000,00"_s));
+    // Two allocations of the same project/activity name it once.
     EXPECT_TRUE(lines.contains(u"10.302.0004.1005 | AMBULANCIA | MINISTERIO DA EDUCACAO | 1.000,00 | 1.000,00"_s));
     EXPECT_FALSE(all.contains(u"PAVIMENTACAO"_s));  // received in full
     EXPECT_FALSE(all.contains(u"CONVENIO CONCEDIDO"_s));

@@ -578,16 +578,17 @@ BEGIN
         INTO :VINGRUPO, :VINCODIGO, :CODIF, :OUT_OBJETO, :OUT_VLCONVENIO
   DO BEGIN
     OUT_ENTERESPONSAVEL = COALESCE((SELECT F.NOME FROM DESFOR F WHERE F.CODIF = :CODIF), '');
-    -- Up to three of the classifications the agreement's allocations carry, cut to
-    -- function, sub-function, program and project/activity.
+    -- The first three, in ascending order, of the classifications the agreement's
+    -- allocations carry, cut to function, sub-function, program and project/activity;
+    -- allocations that differ only past the project/activity name it once.
     OUT_FUNCIONAL = NULL;
-    FOR SELECT FIRST 3 DISTINCT D.CFPRO
+    FOR SELECT FIRST 3 DISTINCT SUBSTRING(D.CFPRO FROM 1 FOR 16)
           FROM DESDIS D
          WHERE D.VINGRUPO = :VINGRUPO AND D.VINCODIGO = :VINCODIGO AND D.CFPRO IS NOT NULL
-         ORDER BY D.CFPRO
+         ORDER BY 1
           INTO :CFPRO
     DO
-      OUT_FUNCIONAL = IIF(OUT_FUNCIONAL IS NULL, '', OUT_FUNCIONAL || ', ') || SUBSTRING(CFPRO FROM 1 FOR 16);
+      OUT_FUNCIONAL = IIF(OUT_FUNCIONAL IS NULL, '', OUT_FUNCIONAL || ', ') || CFPRO;
     IF (OUT_FUNCIONAL IS NULL) THEN
       OUT_FUNCIONAL = VINGRUPO || '-' || VINCODIGO || ' - ' || 'Não Existe Nenhuma Dotação Vinculada';
     OUT_VLARRECADADO = COALESCE((SELECT SUM(R.VAREC)
