@@ -1,5 +1,10 @@
 #include "Statements.h"
 
+#include "assets/TFrmAnexo22.h"
+#include "assets/TFrmAnexo23.h"
+#include "assets/TFrmAnexo24.h"
+#include "assets/TFrmAnexo25.h"
+#include "assets/TFrmAnexo38.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -27,6 +32,11 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo10A>();
     registry.add<TFrmAnexo10B>();
     registry.add<TFrmAnexo13>();
+    registry.add<TFrmAnexo22>();
+    registry.add<TFrmAnexo23>();
+    registry.add<TFrmAnexo24>();
+    registry.add<TFrmAnexo25>();
+    registry.add<TFrmAnexo38>();
 }
 
 }  // namespace veror

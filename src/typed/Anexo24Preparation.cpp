@@ -1,5 +1,6 @@
 #include "Anexo24Preparation.h"
 
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 
 using namespace Qt::StringLiterals;
@@ -7,8 +8,9 @@ using namespace Qt::StringLiterals;
 namespace typed {
 namespace {
 
-const QString OpeningBalances =
-    uR"(SELECT VINGRUPO, VINCODIGO, BALCO || ' - ' || TITCO AS CONTA, SUM(DEBIT - CREDI) AS VALOR
+// An opening line written on one side only leaves the other empty: that side counts as 0.
+const QString OpeningBalances = u"SELECT VINGRUPO, VINCODIGO, BALCO || ' - ' || TITCO AS CONTA, SUM("_s
+    + core::sql::difference(u"DEBIT"_s, u"CREDI"_s) + uR"() AS VALOR
 FROM CONDIA
 WHERE BALCO LIKE '333%'
   AND EXTRACT(MONTH FROM DATAE) = 1 AND EXTRACT(DAY FROM DATAE) = 1

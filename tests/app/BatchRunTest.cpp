@@ -69,11 +69,11 @@ TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
 TEST_F(BatchRun, UnavailableStatementLeavesNoTypedValueFile)
 {
     const app_testing::ProgramRun run =
-        installation.start({u"--gerar"_s, u"13/24"_s, u"--mes"_s, u"12"_s, u"--saida"_s, output.path()});
+        installation.start({u"--gerar"_s, u"13/6"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(u"ainda não está disponível."_s)) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(installation.dataFolder() + u"MVIN13TC24.XML"_s));
+    EXPECT_FALSE(QFile::exists(installation.dataFolder() + u"MVIN13TC06.XML"_s));
     EXPECT_EQ(QDir(installation.dataFolder()).entryList(QDir::Files), QStringList{u"KALDA2016.FDB"_s});
 }
 

@@ -485,7 +485,9 @@ END^
 /* Permanent assets (annex 23): each "33" account per managing unit, its movement split
    into what results from budget execution and what is independent of it. The journal
    marks "(IEO)" an entry independent of the budget and "(REO)" a write-off resulting
-   from it; on the "332" accounts, whose nature is credit, the marks swap sides. */
+   from it; on the "332" accounts, whose nature is credit, the marks swap sides. Lines
+   without a managing unit, or with one missing from TABEMPRESA, are listed after the
+   units under the account alone, so that no amount is left out. */
 CREATE OR ALTER PROCEDURE SPX_MV_IN13_TC23 (IN_VINGRUPO VARCHAR(3), IN_VINCODIGO VARCHAR(3))
 RETURNS (
     OUT_BALCO VARCHAR(6), OUT_TITCO VARCHAR(50), OUT_CONTA VARCHAR(140), OUT_SALDO_ANTERIOR DOUBLE PRECISION,
@@ -494,6 +496,7 @@ RETURNS (
     OUT_SALDO_ATUAL DOUBLE PRECISION)
 AS
 DECLARE VARIABLE EMPRESA INTEGER;
+DECLARE VARIABLE SEMUNIDADE SMALLINT;
 DECLARE VARIABLE DEBITOCOMIEO DOUBLE PRECISION;
 DECLARE VARIABLE DEBITOSEMIEO DOUBLE PRECISION;
 DECLARE VARIABLE DEBITOCOMREO DOUBLE PRECISION;
@@ -503,12 +506,16 @@ DECLARE VARIABLE CREDITOSEMIEO DOUBLE PRECISION;
 DECLARE VARIABLE CREDITOCOMREO DOUBLE PRECISION;
 DECLARE VARIABLE CREDITOSEMREO DOUBLE PRECISION;
 BEGIN
-  FOR SELECT P.BALCO, P.TITCO, U.EMPRESA, P.BALCO || ' - ' || P.TITCO || ' - ' || U.NOME
+  FOR SELECT P.BALCO, P.TITCO, U.EMPRESA, P.BALCO || ' - ' || P.TITCO || ' - ' || U.NOME, 0
         FROM CONPLA P
        CROSS JOIN TABEMPRESA U
        WHERE P.BALCO LIKE '33%'
-       ORDER BY P.BALCO, U.EMPRESA
-        INTO :OUT_BALCO, :OUT_TITCO, :EMPRESA, :OUT_CONTA
+      UNION ALL
+      SELECT P.BALCO, P.TITCO, NULL, P.BALCO || ' - ' || P.TITCO, 1
+        FROM CONPLA P
+       WHERE P.BALCO LIKE '33%'
+       ORDER BY 1, 5, 3
+        INTO :OUT_BALCO, :OUT_TITCO, :EMPRESA, :OUT_CONTA, :SEMUNIDADE
   DO BEGIN
     SELECT COALESCE(SUM(IIF(M.ABERTURA = 1, COALESCE(M.DEBIT, 0) - COALESCE(M.CREDI, 0), 0)), 0),
            COALESCE(SUM(IIF(M.ABERTURA = 0 AND M.IEO = 1, M.DEBIT, 0)), 0),
@@ -524,7 +531,9 @@ BEGIN
                    IIF(POSITION('(IEO)' IN UPPER(COALESCE(L.DISCRI, ''))) > 0, 1, 0) AS IEO,
                    IIF(POSITION('(REO)' IN UPPER(COALESCE(L.DISCRI, ''))) > 0, 1, 0) AS REO
               FROM CONDIA L
-             WHERE L.BALCO = :OUT_BALCO AND L.EMPRESA = :EMPRESA
+             WHERE L.BALCO = :OUT_BALCO
+               AND ((:SEMUNIDADE = 0 AND L.EMPRESA = :EMPRESA)
+                    OR (:SEMUNIDADE = 1 AND NOT EXISTS (SELECT 1 FROM TABEMPRESA U WHERE U.EMPRESA = L.EMPRESA)))
                AND (COALESCE(:IN_VINGRUPO, '') = '' OR L.VINGRUPO = :IN_VINGRUPO)
                AND (COALESCE(:IN_VINCODIGO, '') = '' OR L.VINCODIGO = :IN_VINCODIGO)) M
       INTO :OUT_SALDO_ANTERIOR, :DEBITOCOMIEO, :DEBITOSEMIEO, :DEBITOCOMREO, :DEBITOSEMREO,
@@ -552,7 +561,8 @@ BEGIN
 END^
 
 /* Agreement funds not yet received whose expenses are committed (annex 38): the
-   agreements received (kinds 4 to 7) with their value less what was collected. */
+   agreements received (kinds 4 to 7) with their value less what was collected. An
+   agreement registered without a value counts as 0, so what it collected still shows. */
 CREATE OR ALTER PROCEDURE SPX_MV_IN13_TC38 (IN_VINGRUPO VARCHAR(3), IN_VINCODIGO VARCHAR(3))
 RETURNS (
     OUT_FUNCIONAL VARCHAR(52), OUT_OBJETO VARCHAR(254), OUT_ENTERESPONSAVEL VARCHAR(50),
@@ -563,7 +573,7 @@ DECLARE VARIABLE VINCODIGO VARCHAR(3);
 DECLARE VARIABLE CODIF INTEGER;
 DECLARE VARIABLE CFPRO VARCHAR(21);
 BEGIN
-  FOR SELECT C.VINGRUPO, C.VINCODIGO, C.CODIF, C.ESPECIF, C.VALOR
+  FOR SELECT C.VINGRUPO, C.VINCODIGO, C.CODIF, C.ESPECIF, COALESCE(C.VALOR, 0)
         FROM CADCONV C
        WHERE C.TIPO IN ('4', '5', '6', '7')
          AND (COALESCE(:IN_VINGRUPO, '') = '' OR C.VINGRUPO = :IN_VINGRUPO)
@@ -572,16 +582,17 @@ BEGIN
         INTO :VINGRUPO, :VINCODIGO, :CODIF, :OUT_OBJETO, :OUT_VLCONVENIO
   DO BEGIN
     OUT_ENTERESPONSAVEL = COALESCE((SELECT F.NOME FROM DESFOR F WHERE F.CODIF = :CODIF), '');
-    -- Up to three of the classifications the agreement's allocations carry, cut to
-    -- function, sub-function, program and project/activity.
+    -- The first three, in ascending order, of the classifications the agreement's
+    -- allocations carry, cut to function, sub-function, program and project/activity;
+    -- allocations that differ only past the project/activity name it once.
     OUT_FUNCIONAL = NULL;
-    FOR SELECT FIRST 3 DISTINCT D.CFPRO
+    FOR SELECT FIRST 3 DISTINCT SUBSTRING(D.CFPRO FROM 1 FOR 16)
           FROM DESDIS D
          WHERE D.VINGRUPO = :VINGRUPO AND D.VINCODIGO = :VINCODIGO AND D.CFPRO IS NOT NULL
-         ORDER BY D.CFPRO
+         ORDER BY 1
           INTO :CFPRO
     DO
-      OUT_FUNCIONAL = IIF(OUT_FUNCIONAL IS NULL, '', OUT_FUNCIONAL || ', ') || SUBSTRING(CFPRO FROM 1 FOR 16);
+      OUT_FUNCIONAL = IIF(OUT_FUNCIONAL IS NULL, '', OUT_FUNCIONAL || ', ') || CFPRO;
     IF (OUT_FUNCIONAL IS NULL) THEN
       OUT_FUNCIONAL = VINGRUPO || '-' || VINCODIGO || ' - ' || 'Não Existe Nenhuma Dotação Vinculada';
     OUT_VLARRECADADO = COALESCE((SELECT SUM(R.VAREC)
