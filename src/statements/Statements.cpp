@@ -3,6 +3,7 @@
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
+#include "general/TFrmAnexo04.h"
 #include "general/TFrmAnexo05.h"
 
 #include "main/StatementRegistry.h"
@@ -14,6 +15,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo01>();
     registry.add<TFrmAnexo01_2013>();
     registry.add<TFrmAnexo02>();
+    registry.add<TFrmAnexo04>();
     registry.add<TFrmAnexo05>();
 }
 
