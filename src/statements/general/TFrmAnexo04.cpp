@@ -16,6 +16,7 @@ using core::FieldType;
 
 constexpr int Levels = 7;
 
+// The amounts of the five summary totals, named "total" + field in the layout.
 const QString Totals[] = {u"PREVISTOATU"_s, u"NOMES"_s, u"ATEMES"_s, u"PARAMAIS"_s, u"PARAMENOS"_s};
 
 std::vector<core::FieldDef> contasFields()
