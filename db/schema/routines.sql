@@ -134,11 +134,16 @@ BEGIN
   END
 END^
 
--- Revenue lines of one kind (DEDUCOES 0: revenues, 1: deductions, the codes beginning
--- "9") with their classification at the seven levels of the code "DDDD.DD.DD.DD":
--- category, source, sub-source, heading ("rubrica"), paragraph ("alínea") and the two
--- sub-paragraphs. A level is named only when the code has its own digits at that level
+-- Revenue lines (DEDUCOES 0: every allocation, deductions included; 1: the deductions
+-- alone, the codes beginning "9") with their classification at the seven levels of the
+-- code "DDDD.DD.DD.DD": category, source, sub-source, heading ("rubrica"), paragraph
+-- ("alínea") and the two sub-paragraphs. A level is named only when the code has its own digits at that level
 -- and RECTAB names it; otherwise its name is null and the level is not listed.
+-- A deduction is coded either in the revenue form with "9" for the category
+-- ("9721.01.02.00") or as "9" before the code of the revenue it reduces, down to the
+-- paragraph ("91721.01.02"). Only the deductions' own listing knows the latter form: its
+-- levels are "9" before the levels of that revenue ("91000.00.00", "91700.00.00" ...),
+-- as long as the code; the listing of every allocation reads it in the revenue form.
 -- ORCADA_ATUAL is the forecast, MES what was collected between the two dates, ATUAL
 -- what was collected up to the last one.
 CREATE PROCEDURE RECEITA_NIVEL_LINHAS (DATAINICIAL DATE, DATAFINAL DATE, DEDUCOES SMALLINT)
@@ -150,19 +155,31 @@ RETURNS (FICHA INTEGER,
          ORCADA_ATUAL NUMERIC(15,2), MES NUMERIC(15,2), ATUAL NUMERIC(15,2))
 AS
 DECLARE VARIABLE CODRE VARCHAR(13);
+DECLARE VARIABLE PREFIXO VARCHAR(1);
+DECLARE VARIABLE CODIGO VARCHAR(13);
+DECLARE VARIABLE TAMANHO INTEGER;
 BEGIN
   FOR SELECT R.FICHA, R.CODRE, COALESCE(R.TOTOR, 0)
         FROM RECDIS R
-       WHERE IIF(R.CODRE STARTING WITH '9', 1, 0) = :DEDUCOES
+       WHERE :DEDUCOES = 0 OR R.CODRE STARTING WITH '9'
        ORDER BY R.CODRE, R.FICHA
         INTO :FICHA, :CODRE, :ORCADA_ATUAL
   DO BEGIN
-    N1 = SUBSTRING(CODRE FROM 1 FOR 1) || '000.00.00.00';
-    N2 = SUBSTRING(CODRE FROM 1 FOR 2) || '00.00.00.00';
-    N3 = SUBSTRING(CODRE FROM 1 FOR 3) || '0.00.00.00';
-    N4 = SUBSTRING(CODRE FROM 1 FOR 4) || '.00.00.00';
-    N5 = SUBSTRING(CODRE FROM 1 FOR 7) || '.00.00';
-    N6 = SUBSTRING(CODRE FROM 1 FOR 10) || '.00';
+    PREFIXO = '';
+    CODIGO = CODRE;
+    TAMANHO = 13;
+    IF (DEDUCOES = 1 AND SUBSTRING(CODRE FROM 5 FOR 1) <> '.') THEN
+    BEGIN
+      PREFIXO = '9';
+      CODIGO = SUBSTRING(CODRE FROM 2);
+      TAMANHO = CHAR_LENGTH(CODRE);
+    END
+    N1 = SUBSTRING(PREFIXO || SUBSTRING(CODIGO FROM 1 FOR 1) || '000.00.00.00' FROM 1 FOR TAMANHO);
+    N2 = SUBSTRING(PREFIXO || SUBSTRING(CODIGO FROM 1 FOR 2) || '00.00.00.00' FROM 1 FOR TAMANHO);
+    N3 = SUBSTRING(PREFIXO || SUBSTRING(CODIGO FROM 1 FOR 3) || '0.00.00.00' FROM 1 FOR TAMANHO);
+    N4 = SUBSTRING(PREFIXO || SUBSTRING(CODIGO FROM 1 FOR 4) || '.00.00.00' FROM 1 FOR TAMANHO);
+    N5 = SUBSTRING(PREFIXO || SUBSTRING(CODIGO FROM 1 FOR 7) || '.00.00' FROM 1 FOR TAMANHO);
+    N6 = SUBSTRING(PREFIXO || SUBSTRING(CODIGO FROM 1 FOR 10) || '.00' FROM 1 FOR TAMANHO);
     N7 = CODRE;
     NOME1 = (SELECT NOMRE FROM RECTAB WHERE CODRE = :N1);
     NOME2 = IIF(N2 = N1, NULL, (SELECT NOMRE FROM RECTAB WHERE CODRE = :N2));
@@ -179,7 +196,7 @@ BEGIN
   END
 END^
 
--- Revenues (codes not beginning "9").
+-- Every revenue allocation, the deductions too, at the levels of the revenue form.
 CREATE PROCEDURE RECEITA_NIVEL (DATAINICIAL DATE, DATAFINAL DATE)
 RETURNS (FICHA INTEGER,
          N1 VARCHAR(13), N2 VARCHAR(13), N3 VARCHAR(13), N4 VARCHAR(13),
@@ -195,7 +212,8 @@ BEGIN
   DO SUSPEND;
 END^
 
--- Revenue deductions (codes beginning "9"; their amounts are negative).
+-- Revenue deductions (codes beginning "9"; their amounts are negative), at the levels of
+-- their own form.
 CREATE PROCEDURE RECEITA_NIVEL_DEDUCOES (DATAINICIAL DATE, DATAFINAL DATE)
 RETURNS (FICHA INTEGER,
          N1 VARCHAR(13), N2 VARCHAR(13), N3 VARCHAR(13), N4 VARCHAR(13),

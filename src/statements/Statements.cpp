@@ -8,6 +8,7 @@
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
+#include "general/TFrmAnexo04.h"
 #include "general/TFrmAnexo05.h"
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo20.h"
@@ -25,6 +26,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo01>();
     registry.add<TFrmAnexo01_2013>();
     registry.add<TFrmAnexo02>();
+    registry.add<TFrmAnexo04>();
     registry.add<TFrmAnexo05>();
     registry.add<TFrmAnexo18>();
     registry.add<TFrmAnexo20>();

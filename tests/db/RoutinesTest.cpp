@@ -144,13 +144,18 @@ TEST(AccountingRoutines, RevenueLineAtEachOfTheSevenLevels)
                            u"2 | 1000.00.00.00 | 1700.00.00.00 | 1720.00.00.00 | 1724.00.00.00 | 1724.02.00.00 | "
                            "1724.02.00.00 | 1724.02.00.00 | RECEITAS CORRENTES | TRANSFERÊNCIAS CORRENTES | "
                            "TRANSFERÊNCIAS INTERGOVERNAMENTAIS | TRANSFERÊNCIAS MULTIGOVERNAMENTAIS |  |  |  | "
-                           "3000.00 | 300.00 | 300.00"_s}));
+                           "3000.00 | 300.00 | 300.00"_s,
+                           // The deduction is an allocation too.
+                           u"3 | 9000.00.00.00 | 9700.00.00.00 | 9720.00.00.00 | 9724.00.00.00 | 9724.01.00.00 | "
+                           "9724.01.00.00 | 9724.01.00.00 | DEDUÇÕES DA RECEITA | DEDUÇÕES DAS TRANSFERÊNCIAS "
+                           "CORRENTES |  |  |  |  |  | -2400.00 | -300.10 | -300.10"_s}));
 
-    // Grouped per level as the revenue statement does: both fichas add up from level 4
-    // upwards; levels 5 to 7 list ficha 1 alone.
+    // Grouped per level as the revenue statement does: both revenue fichas add up from
+    // level 4 upwards; levels 5 to 7 list ficha 1 alone.
     for (int level = 1; level <= 7; ++level) {
-        const QString sql = u"SELECT N%1, SUM(ORCADA_ATUAL), SUM(MES), SUM(ATUAL) FROM RECEITA_NIVEL('01.03.2016', "
-                            "'31.03.2016') A GROUP BY N%1, NOME%1 HAVING NOME%1 IS NOT NULL"_s.arg(level);
+        const QString sql =
+            u"SELECT N%1, SUM(ORCADA_ATUAL), SUM(MES), SUM(ATUAL) FROM RECEITA_NIVEL('01.03.2016', "
+            "'31.03.2016') A WHERE A.FICHA <> 3 GROUP BY N%1, NOME%1 HAVING NOME%1 IS NOT NULL"_s.arg(level);
         const QString expected = level <= 4 ? u"15000.00 | 1600.50 | 2600.50"_s : u"12000.00 | 1300.50 | 2300.50"_s;
         const QStringList lines = rows(db.connection(), sql);
         ASSERT_EQ(lines.size(), 1) << level;
@@ -158,17 +163,33 @@ TEST(AccountingRoutines, RevenueLineAtEachOfTheSevenLevels)
     }
 }
 
-TEST(AccountingRoutines, RevenueDeductionsComeOnlyFromTheirOwnProcedure)
+// A deduction coded "9" before the revenue it reduces ("91724.01.01") has levels of its
+// own form in the deductions' listing only; the listing of every allocation reads it in
+// the revenue form, where its first level is "9000.00.00.00".
+TEST(AccountingRoutines, RevenueDeductionsAtTheLevelsOfTheirOwnForm)
 {
     TemporaryDatabase db;
     db.run(RevenueFixture);
+    db.run(uR"(
+        INSERT INTO RECTAB VALUES ('91000.00.00', 'DEDUÇÕES DAS RECEITAS CORRENTES');
+        INSERT INTO RECTAB VALUES ('91724.01.01', 'DEDUÇÃO DO FUNDEB - PARCELA DO ESTADO');
+        INSERT INTO RECDIS (FICHA, CODRE, TOTOR, EXTRA) VALUES (4, '91724.01.01', -100.00, 'N');
+        INSERT INTO RECEIT VALUES (7, 4, -40.00, '2016-03-15', '1');
+    )"_s);
     EXPECT_EQ(rows(db.connection(),
-                   u"SELECT FICHA, N1, NOME1, N2, NOME2, N3, NOME3, ORCADA_ATUAL, MES, ATUAL "
-                   "FROM RECEITA_NIVEL_DEDUCOES('01.03.2016', '31.03.2016')"_s),
-              QStringList{u"3 | 9000.00.00.00 | DEDUÇÕES DA RECEITA | 9700.00.00.00 | DEDUÇÕES DAS TRANSFERÊNCIAS "
-                          "CORRENTES | 9720.00.00.00 |  | -2400.00 | -300.10 | -300.10"_s});
-    EXPECT_TRUE(rows(db.connection(), u"SELECT * FROM RECEITA_NIVEL('01.01.2016', '31.12.2016') WHERE N1 LIKE '9%'"_s)
-                    .isEmpty());
+                   u"SELECT FICHA, N1, NOME1, N2, NOME2, N3, NOME3, N4, N5, N6, NOME6, N7, NOME7, ORCADA_ATUAL, MES, "
+                   "ATUAL FROM RECEITA_NIVEL_DEDUCOES('01.03.2016', '31.03.2016')"_s),
+              (QStringList{u"4 | 91000.00.00 | DEDUÇÕES DAS RECEITAS CORRENTES | 91700.00.00 |  | 91720.00.00 |  | "
+                           "91724.00.00 | 91724.01.00 | 91724.01.01 | DEDUÇÃO DO FUNDEB - PARCELA DO ESTADO | "
+                           "91724.01.01 |  | -100.00 | -40.00 | -40.00"_s,
+                           u"3 | 9000.00.00.00 | DEDUÇÕES DA RECEITA | 9700.00.00.00 | DEDUÇÕES DAS TRANSFERÊNCIAS "
+                           "CORRENTES | 9720.00.00.00 |  | 9724.00.00.00 | 9724.01.00.00 | 9724.01.00.00 |  | "
+                           "9724.01.00.00 |  | -2400.00 | -300.10 | -300.10"_s}));
+    EXPECT_EQ(rows(db.connection(),
+                   u"SELECT FICHA, N1, NOME1, N7, NOME7 FROM RECEITA_NIVEL('01.03.2016', '31.03.2016') "
+                   "WHERE FICHA = 4"_s),
+              QStringList{u"4 | 9000.00.00.00 | DEDUÇÕES DA RECEITA | 91724.01.01 | "
+                          "DEDUÇÃO DO FUNDEB - PARCELA DO ESTADO"_s});
 }
 
 TEST(AccountingRoutines, AllocationViewNamesTheClassification)

@@ -25,6 +25,8 @@ TEST(SqlConditions, WritesTheNullSafeForms)
         {"not in", core::sql::notIn(u"A.PKEMPA"_s, u"R.PKEMP"_s, u"DESPES R"_s, u"R.TPEM = 'RD'"_s),
          u"NOT EXISTS (SELECT 1 FROM DESPES R WHERE R.PKEMP = A.PKEMPA AND R.TPEM = 'RD')"_s},
         {"before", core::sql::before(u"datae"_s, u"L1"_s), u"datae < :L1"_s},
+        // A line without code is not a "9" line.
+        {"not like", core::sql::notLike(u"CODRE"_s, u"'9%'"_s), u"(CODRE IS NULL OR CODRE NOT LIKE '9%')"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.name;
