@@ -30,4 +30,9 @@ QDate dayAfter(const QDate& lastDay)
     return lastDay.addDays(1);
 }
 
+QString notLike(const QString& column, const QString& pattern)
+{
+    return u"("_s + column + u" IS NULL OR "_s + column + u" NOT LIKE "_s + pattern + u")"_s;
+}
+
 }  // namespace core::sql

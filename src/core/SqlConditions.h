@@ -36,4 +36,8 @@ QString before(const QString& column, const QString& parameter);
 // The first day after the period that ends on `lastDay`: the bound of before().
 QDate dayAfter(const QDate& lastDay);
 
+// `column NOT LIKE pattern`, with an empty column counted as not matching:
+// "(DESDIS.BALCO IS NULL OR DESDIS.BALCO NOT LIKE '3211%')".
+QString notLike(const QString& column, const QString& pattern);
+
 }  // namespace core::sql

@@ -25,6 +25,9 @@ TEST(SqlConditions, WritesTheNullSafeForms)
         {"not in", core::sql::notIn(u"A.PKEMPA"_s, u"R.PKEMP"_s, u"DESPES R"_s, u"R.TPEM = 'RD'"_s),
          u"NOT EXISTS (SELECT 1 FROM DESPES R WHERE R.PKEMP = A.PKEMPA AND R.TPEM = 'RD')"_s},
         {"before", core::sql::before(u"datae"_s, u"L1"_s), u"datae < :L1"_s},
+        // An allocation without balance account is not a restos a pagar one.
+        {"not like", core::sql::notLike(u"DESDIS.BALCO"_s, u"'3211%'"_s),
+         u"(DESDIS.BALCO IS NULL OR DESDIS.BALCO NOT LIKE '3211%')"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.name;
