@@ -21,14 +21,16 @@ SELECT D.CODLO, D.PODER, P.NOME AS NPODER, D.ORGAO, O.NOME AS NORGAO, U.NOME AS 
 CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) AS
 SELECT PKEMP, NUMSUB, DATAE, VALOR FROM LIQUIDACAO;
 
--- Payments: what the paid orders paid of each commitment, on the order's date. The
--- budgetary mark is the allocation's (DESDIS.EXTRA): statements join the two and name
--- EXTRA unqualified, so the view leaves it out.
-CREATE VIEW VIEWVAPAG (FICHA, PKEMP, NEMPG, NUMSUB, DTPAG, VAPAG, VINGRUPO, VINCODIGO) AS
-SELECT E.FICHA, I.PKEMP, E.NEMPG, I.NUMSUB, O.DTPAG, I.VALOR, E.VINGRUPO, E.VINCODIGO
+-- Payments: what the paid orders paid of each commitment, on the order's date, with the
+-- budgetary mark of the commitment's allocation (EXTRA "N" budgetary, "S" extra-budgetary).
+-- The allocations carry EXTRA too, as in the accounting system: a query joining the view
+-- to DESDIS must say whose EXTRA it reads.
+CREATE VIEW VIEWVAPAG (FICHA, PKEMP, NEMPG, NUMSUB, DTPAG, VAPAG, EXTRA, VINGRUPO, VINCODIGO) AS
+SELECT E.FICHA, I.PKEMP, E.NEMPG, I.NUMSUB, O.DTPAG, I.VALOR, D.EXTRA, E.VINGRUPO, E.VINCODIGO
   FROM ORDPAGEMP I
   JOIN ORDPAG O ON O.ORDPG = I.ORDPG
   JOIN DESPES E ON E.PKEMP = I.PKEMP
+  LEFT JOIN DESDIS D ON D.FICHA = E.FICHA
  WHERE O.COMP = 'S';
 
 SET TERM ^ ;

@@ -10,12 +10,14 @@
 #include "general/TFrmAnexo02.h"
 #include "general/TFrmAnexo04.h"
 #include "general/TFrmAnexo05.h"
-#include "general/TFrmAnexo18.h"
-#include "general/TFrmAnexo20.h"
 #include "general/TFrmAnexo08.h"
 #include "general/TFrmAnexo10A.h"
 #include "general/TFrmAnexo10B.h"
 #include "general/TFrmAnexo13.h"
+#include "general/TFrmAnexo17.h"
+#include "general/TFrmAnexo18.h"
+#include "general/TFrmAnexo19.h"
+#include "general/TFrmAnexo20.h"
 
 #include "main/StatementRegistry.h"
 
@@ -28,12 +30,14 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo02>();
     registry.add<TFrmAnexo04>();
     registry.add<TFrmAnexo05>();
-    registry.add<TFrmAnexo18>();
-    registry.add<TFrmAnexo20>();
     registry.add<TFrmAnexo08>();
     registry.add<TFrmAnexo10A>();
     registry.add<TFrmAnexo10B>();
     registry.add<TFrmAnexo13>();
+    registry.add<TFrmAnexo17>();
+    registry.add<TFrmAnexo18>();
+    registry.add<TFrmAnexo19>();
+    registry.add<TFrmAnexo20>();
     registry.add<TFrmAnexo22>();
     registry.add<TFrmAnexo23>();
     registry.add<TFrmAnexo24>();

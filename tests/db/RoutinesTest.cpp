@@ -3,6 +3,7 @@
 #include "FirebirdTestSupport.h"
 #include "TemporaryDatabase.h"
 
+#include "core/fb/FbError.h"
 #include "core/fb/Query.h"
 
 #include <gtest/gtest.h>
@@ -52,15 +53,21 @@ TEST(AccountingRoutines, PaymentOrderPayingTwoCommitments)
     EXPECT_EQ(rows(db.connection(), u"SELECT * FROM VIEWVAPAG_ORDPG('2016.03.01', '2016.03.31')"_s),
               (QStringList{u"1 | 11 | 0 | 10 | 02/03/2016 | 1000.00"_s, u"2 | 12 | 1 | 10 | 02/03/2016 | 200.40"_s}));
     EXPECT_TRUE(rows(db.connection(), u"SELECT * FROM VIEWVAPAG_ORDPG('03.03.2016', '31.03.2016')"_s).isEmpty());
-    EXPECT_EQ(rows(db.connection(), u"SELECT FICHA, PKEMP, NEMPG, NUMSUB, DTPAG, VAPAG, VINGRUPO FROM VIEWVAPAG"_s),
-              (QStringList{u"1 | 1 | 11 | 0 | 02/03/2016 | 1000.00 | 001"_s,
-                           u"1 | 2 | 12 | 1 | 02/03/2016 | 200.40 | 001"_s}));
-    // The payments summary of the month joins the view to the allocations and names
-    // EXTRA, VAPAG and DTPAG unqualified: each must exist in one of the two only.
-    EXPECT_EQ(rows(db.connection(),
-                   u"SELECT SUM(VAPAG) PAGO FROM VIEWVAPAG A INNER JOIN DESDIS ON DESDIS.FICHA=A.FICHA "
-                   "WHERE DTPAG >= '03/01/2016' AND DTPAG <= '03/31/2016' AND EXTRA='N'"_s),
-              QStringList{u"1200.40"_s});
+    EXPECT_EQ(
+        rows(db.connection(), u"SELECT FICHA, PKEMP, NEMPG, NUMSUB, DTPAG, VAPAG, EXTRA, VINGRUPO FROM VIEWVAPAG"_s),
+        (QStringList{u"1 | 1 | 11 | 0 | 02/03/2016 | 1000.00 | N | 001"_s,
+                     u"1 | 2 | 12 | 1 | 02/03/2016 | 200.40 | N | 001"_s}));
+    // The view and the allocations both carry EXTRA, as in the accounting system: joined,
+    // the name must be qualified.
+    const QString summary = u"SELECT SUM(A.VAPAG) PAGO FROM VIEWVAPAG A INNER JOIN DESDIS ON DESDIS.FICHA=A.FICHA "
+                            u"WHERE A.DTPAG >= '03/01/2016' AND A.DTPAG <= '03/31/2016' AND %1='N'"_s;
+    EXPECT_EQ(rows(db.connection(), summary.arg(u"A.EXTRA"_s)), QStringList{u"1200.40"_s});
+    try {
+        rows(db.connection(), summary.arg(u"EXTRA"_s));
+        ADD_FAILURE() << "an unqualified EXTRA was accepted";
+    } catch (const fb::Error& error) {
+        EXPECT_TRUE(error.message().contains(u"Ambiguous field name"_s)) << error.what();
+    }
 }
 
 TEST(AccountingRoutines, BudgetExecutionPerAllocation)

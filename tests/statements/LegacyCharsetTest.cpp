@@ -28,9 +28,10 @@ protected:
     void SetUp() override
     {
         fixture.run(u"UPDATE CADCLI SET CLNT1 = "_s + stored(u"PREFEITURA MUNICIPAL DE SÃO JOSÉ"_s) + u", CID = "_s
-                    + stored(u"São José"_s) + u", CONN = "_s + stored(u"Conceição Contadora"_s) + u", PREN = "_s + stored(u"João Prefeito"_s) + u";"_s
-                    + u"INSERT INTO CONPLA VALUES ('311100', "_s + stored(u"BANCOS CONTA MOVIMENTO"_s) + u", 'D');"_s
-                    + u"INSERT INTO BANCOS VALUES ('104', "_s + stored(u"CAIXA ECONÔMICA"_s) + u");"_s
+                    + stored(u"São José"_s) + u", CONN = "_s + stored(u"Conceição Contadora"_s) + u", PREN = "_s
+                    + stored(u"João Prefeito"_s) + u";"_s + u"INSERT INTO CONPLA VALUES ('311100', "_s
+                    + stored(u"BANCOS CONTA MOVIMENTO"_s) + u", 'D');"_s + u"INSERT INTO BANCOS VALUES ('104', "_s
+                    + stored(u"CAIXA ECONÔMICA"_s) + u");"_s
                     + u"INSERT INTO DESCON (CONTA, BALCO, RECUR, BANCO, VINGRUPO, VINCODIGO) VALUES ('1111-1', "
                       u"'311101', "_s
                     + stored(u"SAÚDE"_s) + u", '104', '2', '01');"_s
@@ -79,7 +80,8 @@ TEST_F(LegacyCharset, AnotherCharacterSetMayBeConfigured)
         unknown.open();
         FAIL() << "an unknown character set was accepted";
     } catch (const core::Error& e) {
-        EXPECT_EQ(e.message(), u"Conjunto de caracteres desconhecido: \"EBCDIC\". Informe outro (por exemplo WIN1252) na "
-                               u"chave CHARSET_BASE_ANTIGA do arquivo CONFIG.INI."_s);
+        EXPECT_EQ(e.message(),
+                  u"Conjunto de caracteres desconhecido: \"EBCDIC\". Informe outro (por exemplo WIN1252) na "
+                  u"chave CHARSET_BASE_ANTIGA do arquivo CONFIG.INI."_s);
     }
 }
