@@ -135,17 +135,19 @@ double PreviewWindow::widthZoom() const
 }
 
 // The point of the page in the middle of the view stays in the middle: a zoom does not
-// send the reader back to the top of the page.
+// send the reader back to the top of the page. A reader at the top (a page just opened)
+// stays at the top, so the preview opens on the page's heading.
 void PreviewWindow::applyZoom(double zoom)
 {
     const QSize viewport = m_scroll->viewport()->size();
     const QPointF middle = QPointF(viewport.width() / 2.0, viewport.height() / 2.0) - QPointF(m_view->pos());
     const double across = middle.x() / std::max(1, m_view->width());
     const double down = middle.y() / std::max(1, m_view->height());
+    const bool atTop = m_scroll->verticalScrollBar()->value() == 0;
     m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
     showPage();
     m_scroll->horizontalScrollBar()->setValue(qRound(across * m_view->width() - viewport.width() / 2.0));
-    m_scroll->verticalScrollBar()->setValue(qRound(down * m_view->height() - viewport.height() / 2.0));
+    m_scroll->verticalScrollBar()->setValue(atTop ? 0 : qRound(down * m_view->height() - viewport.height() / 2.0));
 }
 
 void PreviewWindow::showPage()

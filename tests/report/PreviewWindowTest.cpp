@@ -166,6 +166,10 @@ TEST(PreviewWindow, ZoomKeepsThePlaceTheUserWasLooking)
     EXPECT_NEAR(middleOfViewOnPage(), before, 0.01);
     window.setCurrentPage(1);
     EXPECT_EQ(down->value(), 0);
+    // At the top of a page, a zoom keeps the page's heading in view.
+    click(window, u"+"_s);
+    click(window, u"Largura da página"_s);
+    EXPECT_EQ(down->value(), 0);
 }
 
 TEST(PreviewWindow, EscCloses)
