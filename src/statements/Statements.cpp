@@ -4,6 +4,8 @@
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
 #include "general/TFrmAnexo05.h"
+#include "general/TFrmAnexo06.h"
+#include "general/TFrmAnexo06_2009.h"
 
 #include "main/StatementRegistry.h"
 
@@ -15,6 +17,8 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo01_2013>();
     registry.add<TFrmAnexo02>();
     registry.add<TFrmAnexo05>();
+    registry.add<TFrmAnexo06>();
+    registry.add<TFrmAnexo06_2009>();
 }
 
 }  // namespace veror

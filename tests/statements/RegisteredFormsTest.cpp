@@ -92,8 +92,9 @@ TEST(RegisteredForms, EmptyDatabaseTemplatesWithoutHookedNames)
         for (const QString& name : form->hookedNames())
             EXPECT_TRUE(layoutHas(layout, name)) << "hooked but not in the layout: " << name.toStdString();
         const QString printed = fixture.printed();
-        // Anexo 02 without bank accounts prints a blank page.
-        if (info.form != u"TFrmAnexo02"_s) {
+        // Anexo 02 without bank accounts, and Anexo 06 without lines, print a blank page.
+        static const QStringList blankWhenEmpty{u"TFrmAnexo02"_s, u"TFrmAnexo06"_s, u"TFrmAnexo06_2009"_s};
+        if (!blankWhenEmpty.contains(info.form)) {
             EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE"_s)) << printed.toStdString();
             EXPECT_TRUE(printed.contains(u"Maria Contadora"_s) && printed.contains(u"João Prefeito"_s));
             if (hasSummaryTotal(layout)) {
