@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using veror::TFrmAnexo06;
 using veror::TFrmAnexo06_2009;
@@ -196,14 +198,23 @@ TEST_F(Tenders2008, Printed)
     EXPECT_TRUE(printed.contains(u"ROL DE CONTRATOS, LICITAÇÕES, JUSTIFICATIVAS DE DISPENSAS OU INEXIGIBILIDADE"_s));
     EXPECT_TRUE(printed.contains(u"0004/2008 | CV | 001/08 | 05/03/2008 | 05/03/2008 | Papelaria Central"
                                  u" | Reforço do material | 100,00"_s));
-    // The object wraps and the line grows with it.
-    const auto reforma =
-        printed.indexOf(u"0012/2008 | TP | 003/08 | 12/03/2008 | C-0001 | 12/03/2008 | Construtora Açaí Ltda"
-                        u" | Reforma e ampliação da Escola Municipal Professora Ana Maria, | 15.000,50"_s);
-    ASSERT_GE(reforma, 0);
+    // The object wraps, whole, and the line grows with it: its first part is on the
+    // line with the value, the rest on the lines before the next commitment.
+    const QString head = u"0012/2008 | TP | 003/08 | 12/03/2008 | C-0001 | 12/03/2008 | Construtora Açaí Ltda | "_s;
+    const QString value = u" | 15.000,50"_s;
+    const auto reforma = std::find_if(printed.begin(), printed.end(), [&](const QString& line) {
+        return line.startsWith(head) && line.endsWith(value);
+    });
+    ASSERT_NE(reforma, printed.end()) << all.toStdString();
+    const auto next =
+        std::find_if(reforma, printed.end(), [](const QString& line) { return line.startsWith(u"0015/2008"_s); });
+    ASSERT_GT(next - reforma, 1);  // grown to more than one line
+    QStringList object{reforma->mid(head.size()).chopped(value.size())};
+    object += QStringList(reforma + 1, next);
     EXPECT_EQ(
-        printed.mid(reforma + 1, 2),
-        (QStringList{u"com troca da cobertura, da rede elétrica e das esquadrias de todas"_s, u"as salas de aula"_s}));
+        object.join(u' '),
+        u"Reforma e ampliação da Escola Municipal Professora Ana Maria, com troca da cobertura, da rede elétrica e "
+        u"das esquadrias de todas as salas de aula"_s);
     // No code and no creditor name: those cells print nothing.
     EXPECT_TRUE(printed.contains(u"0015/2008 | 002/08 | 15/03/2008 | 15/03/2008 | Sucata | 300,00"_s));
     EXPECT_TRUE(printed.contains(u"0020/2008 | DL | 20/03/2008 | 20/03/2008 | Papelaria Central | Toner | 1.200,00"_s));
