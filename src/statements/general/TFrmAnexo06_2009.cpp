@@ -21,6 +21,8 @@ TFrmAnexo06_2009::TFrmAnexo06_2009(StatementServices& services, const RunContext
 void TFrmAnexo06_2009::compute()
 {
     // The file is read in its own order, VINGRUPO;LICIT_DATA;LICIT_MODALIDADE;LICIT_NUMERO.
+    // Run without the typed values prepared, the file is created empty as the typing
+    // window would, and the month prints blank.
     core::Dataset& file = mutableLines();
     file = typed::TypedFile(typed::mvin13tc06File(), services().dm.folders().RETORNA_DIRETORIO(u"D"_s)).open();
     const QString grupo = context().vinculo.grupo.trimmed();
