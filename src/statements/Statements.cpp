@@ -10,6 +10,8 @@
 #include "general/TFrmAnexo02.h"
 #include "general/TFrmAnexo04.h"
 #include "general/TFrmAnexo05.h"
+#include "general/TFrmAnexo06.h"
+#include "general/TFrmAnexo06_2009.h"
 #include "general/TFrmAnexo08.h"
 #include "general/TFrmAnexo10A.h"
 #include "general/TFrmAnexo10B.h"
@@ -30,6 +32,8 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo02>();
     registry.add<TFrmAnexo04>();
     registry.add<TFrmAnexo05>();
+    registry.add<TFrmAnexo06>();
+    registry.add<TFrmAnexo06_2009>();
     registry.add<TFrmAnexo08>();
     registry.add<TFrmAnexo10A>();
     registry.add<TFrmAnexo10B>();

@@ -2,6 +2,7 @@
 
 #include "ModalidadeLicitacao.h"
 
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 
 using namespace Qt::StringLiterals;
@@ -9,6 +10,9 @@ using namespace Qt::StringLiterals;
 namespace typed {
 namespace {
 
+// A commitment that adjusts a reserve commitment goes with it; one that adjusts none
+// (PKEMPA empty) or has no type stays: a plain NOT IN would drop every commitment
+// without a parent as soon as the year holds one reserve.
 const QString CommitmentsOfTheMonth =
     uR"(SELECT A.VINGRUPO, A.VINCODIGO, A.PROC, A.LICIT, A.NUMLICMOD, A.DATAE, A.CONTRATO,
        B.DTASSI, C.NOME, A.PRODU, A.VADEM
@@ -17,8 +21,9 @@ LEFT JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO
 LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
 INNER JOIN DESDIS D ON D.FICHA = A.FICHA
 WHERE D.EXTRA = 'N'
-  AND A.TPEM <> 'RD'
-  AND A.PKEMPA NOT IN (SELECT PKEMP FROM DESPES WHERE TPEM = 'RD')
+  AND )"_s
+    + core::sql::notEqual(u"A.TPEM"_s, u"'RD'"_s) + u"\n  AND "_s
+    + core::sql::notIn(u"A.PKEMPA"_s, u"R.PKEMP"_s, u"DESPES R"_s, u"R.TPEM = 'RD'"_s) + uR"(
   AND A.VADEM <> 0
   AND A.LICIT <> 'DISPENSA ART. 24'
   AND EXTRACT(YEAR FROM A.DATAE) = :ANO

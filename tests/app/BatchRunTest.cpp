@@ -64,17 +64,17 @@ TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
     EXPECT_TRUE(QDir(output.path()).isEmpty());
 }
 
-// A statement this version cannot produce is refused before its typed values are
-// prepared: the typed-value folder stays as it was.
-TEST_F(BatchRun, UnavailableStatementLeavesNoTypedValueFile)
+// A statement this version cannot produce is refused before anything is prepared for
+// it: the data folder stays as it was.
+TEST_F(BatchRun, UnavailableStatementLeavesTheDataFolderAsItWas)
 {
     const app_testing::ProgramRun run =
-        installation.start({u"--gerar"_s, u"13/6"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
+        installation.start({u"--gerar"_s, u"13/3"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(u"ainda não está disponível."_s)) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(installation.dataFolder() + u"MVIN13TC06.XML"_s));
     EXPECT_EQ(QDir(installation.dataFolder()).entryList(QDir::Files), QStringList{u"KALDA2016.FDB"_s});
+    EXPECT_TRUE(QDir(output.path()).isEmpty());
 }
 
 // SIGTERM in the middle of a run: the statement under way is finished, the next ones
