@@ -69,7 +69,7 @@ TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
 TEST_F(BatchRun, UnavailableStatementLeavesTheDataFolderAsItWas)
 {
     const app_testing::ProgramRun run =
-        installation.start({u"--gerar"_s, u"13/3"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
+        installation.start({u"--gerar"_s, u"14/13"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(u"ainda não está disponível."_s)) << run.err.toStdString();
