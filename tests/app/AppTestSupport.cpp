@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "DemoDatabase.h"
 #include "KaldaDatabase.h"
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
@@ -30,10 +31,14 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, int 
     return run;
 }
 
-ProgramInstallation::ProgramInstallation()
+ProgramInstallation::ProgramInstallation(YearData data)
 {
     QFile::copy(builtProgram(), program());
     m_installation.writeKalda(u"Ano=2016\r\nCaminho_Base_Dados="_s + m_installation.root() + u"\r\n"_s);
+    if (data == YearData::Demo) {
+        kaldademo::generateDatabase(database(), 2016, 5000);
+        return;
+    }
     kaldadb::createDatabase(database())->close();
     run(u"INSERT INTO CADCLI (CGC, CLNT1, CID, MEXER, CONN, CON, PREN, PRE) VALUES ('00.000.000/0001-00', "
         u"'PREFEITURA MUNICIPAL DE TESTE', 'Vila Teste', '2016', 'Maria Contadora', 'Contadora', "

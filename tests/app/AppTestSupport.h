@@ -22,12 +22,16 @@ QString builtProgram();
 // as not finished).
 ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 180000);
 
+// What the year's database holds: the schema and the client record only, or a whole
+// generated year of the small demo municipality.
+enum class YearData { Empty, Demo };
+
 // An installation of the 2016 accounting year as the user has it: the program beside
 // its KALDA.INI (local mode) and the year's database with the whole schema and the
 // client record. The database stays closed, so the program can open it.
 class ProgramInstallation {
 public:
-    ProgramInstallation();
+    explicit ProgramInstallation(YearData data = YearData::Empty);
 
     QString program() const { return m_installation.programFolder() + u"tcemv8"_s; }
     QString database() const { return m_installation.database(); }

@@ -131,3 +131,24 @@ TEST(Window, TerminationClosesTheWindow)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 128 + SIGTERM) << process.readAllStandardError().toStdString();
 }
+
+// The December package of the year-end registers, on a year with data of every kind and
+// on a year without any: each statement gives its PDF, the empty ones their empty form.
+TEST(DecemberPackage, EveryYearEndRegisterIsProduced)
+{
+    const QStringList keys = {u"13/10A"_s, u"13/10B"_s, u"13/22"_s, u"13/23"_s, u"13/24"_s,
+                              u"13/25"_s,  u"13/38"_s,  u"13/13"_s, u"13/8"_s};
+    const QStringList pdfs = {u"13-10A-12.pdf"_s, u"13-10B-12.pdf"_s, u"13-13-12.pdf"_s,
+                              u"13-22-12.pdf"_s,  u"13-23-12.pdf"_s,  u"13-24-12.pdf"_s,
+                              u"13-25-12.pdf"_s,  u"13-38-12.pdf"_s,  u"13-8-12.pdf"_s};
+    for (const auto data : {app_testing::YearData::Demo, app_testing::YearData::Empty}) {
+        const app_testing::ProgramInstallation installation(data);
+        QTemporaryDir output;
+        const app_testing::ProgramRun run =
+            installation.start({u"--gerar"_s, keys.join(u','), u"--mes"_s, u"12"_s, u"--saida"_s, output.path()});
+        const char* year = data == app_testing::YearData::Demo ? "demo year" : "empty year";
+        ASSERT_TRUE(run.finished) << year;
+        EXPECT_EQ(run.exitCode, 0) << year << ' ' << run.err.toStdString();
+        EXPECT_EQ(QDir(output.path()).entryList(QDir::Files, QDir::Name), pdfs) << year;
+    }
+}
