@@ -229,7 +229,7 @@ TEST(PayablesOfAnEmptyYear, PrintTheEmptyForm)
     for (const auto& [printed, total] : cases) {
         SCOPED_TRACE(printed.join(u'\n').toStdString());
         EXPECT_TRUE(printed.contains(u"I. ESPECIFICAÇÃO DOS RESTOS A PAGAR INSCRITOS"_s));
-        EXPECT_TRUE(printed.contains(u"Nenhum registro encontrado."_s));
+        EXPECT_TRUE(printed.contains(u"Não há dados para imprimir."_s));
         EXPECT_TRUE(printed.contains(total));
         EXPECT_TRUE(printed.contains(u"João Prefeito | Maria Contadora"_s));
     }

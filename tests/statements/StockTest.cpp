@@ -278,7 +278,7 @@ TEST(StockAndResponsiblesOfAnEmptyYear, PrintTheEmptyForms)
                                  print<TFrmAnexo08>(fixture, fixture.context(12))};
     for (const QStringList& printed : forms) {
         SCOPED_TRACE(printed.join(u'\n').toStdString());
-        EXPECT_TRUE(printed.contains(u"Nenhum registro encontrado."_s));
+        EXPECT_TRUE(printed.contains(u"Não há dados para imprimir."_s));
         EXPECT_TRUE(printed.contains(u"João Prefeito | Maria Contadora"_s));
     }
     EXPECT_TRUE(forms[1].contains(u"TOTAL GERAL | 0,00"_s));
