@@ -20,6 +20,9 @@
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
+#include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
+#include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
+#include "managerial/TFrmGerAnaliseExecOrcPrograma.h"
 
 #include "main/StatementRegistry.h"
 
@@ -47,6 +50,9 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo24>();
     registry.add<TFrmAnexo25>();
     registry.add<TFrmAnexo38>();
+    registry.add<TFrmGerAnaliseExecOrcOrgao>();
+    registry.add<TFrmGerAnaliseExecOrcFuncao>();
+    registry.add<TFrmGerAnaliseExecOrcPrograma>();
 }
 
 }  // namespace veror
