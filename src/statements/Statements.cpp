@@ -20,6 +20,7 @@
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
+#include "health/TFrmSaude12_2005.h"
 
 #include "main/StatementRegistry.h"
 
@@ -47,6 +48,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo24>();
     registry.add<TFrmAnexo25>();
     registry.add<TFrmAnexo38>();
+    registry.add<TFrmSaude12_2005>();
 }
 
 }  // namespace veror
