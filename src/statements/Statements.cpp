@@ -5,6 +5,7 @@
 #include "assets/TFrmAnexo24.h"
 #include "assets/TFrmAnexo25.h"
 #include "assets/TFrmAnexo38.h"
+#include "education/TFrmEnsino1.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -49,6 +50,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo25>();
     registry.add<TFrmAnexo38>();
     registry.add<TFrmSaude12_2005>();
+    registry.add<TFrmEnsino1>();
 }
 
 }  // namespace veror

@@ -18,8 +18,8 @@ using core::FieldType;
 std::vector<core::FieldDef> receitasFields()
 {
     return {
-        {u"ORDEM"_s, FieldType::Integer}, {u"NOMRE"_s, FieldType::String, 50},
-        {u"MES"_s, FieldType::Decimal, 15, 2}, {u"ANO"_s, FieldType::Decimal, 15, 2},
+        {u"ORDEM"_s, FieldType::Integer},        {u"NOMRE"_s, FieldType::String, 50},
+        {u"MES"_s, FieldType::Decimal, 15, 2},   {u"ANO"_s, FieldType::Decimal, 15, 2},
         {u"PERCE"_s, FieldType::Decimal, 15, 2},
     };
 }
@@ -76,8 +76,8 @@ void RevenueBase::compute()
 {
     m_qrReceitas.emptyTable();
     // No ORDER BY: the lines print in the order the accounting system keeps them.
-    fb::Query lines(services().dm.Conexao(), u"SELECT ORDEM, NOME, FILTRO FROM "_s + m_lineTable
-                                                 + u" WHERE ANEXO = '1'"_s);
+    fb::Query lines(services().dm.Conexao(),
+                    u"SELECT ORDEM, NOME, FILTRO FROM "_s + m_lineTable + u" WHERE ANEXO = '1'"_s);
     lines.execute();
     while (lines.next())
         ADICIONA(static_cast<int>(lines.value(0).toInt()), lines.value(1).toString(), lines.value(2).toString());

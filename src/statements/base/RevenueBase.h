@@ -27,8 +27,7 @@ public:
 
 protected:
     // lineTable: the line-definition table ("MVS1", "MVE1").
-    RevenueBase(const StatementInfo& info, QString lineTable, StatementServices& services,
-                const RunContext& context);
+    RevenueBase(const StatementInfo& info, QString lineTable, StatementServices& services, const RunContext& context);
 
 private:
     void bind(ReportBinding& report) override;
