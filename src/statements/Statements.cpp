@@ -5,6 +5,7 @@
 #include "assets/TFrmAnexo24.h"
 #include "assets/TFrmAnexo25.h"
 #include "assets/TFrmAnexo38.h"
+#include "education/TFrmEnsino1.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -20,6 +21,7 @@
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
+#include "health/TFrmSaude12_2005.h"
 #include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
 #include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
 #include "managerial/TFrmGerAnaliseExecOrcPrograma.h"
@@ -53,6 +55,8 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmGerAnaliseExecOrcOrgao>();
     registry.add<TFrmGerAnaliseExecOrcFuncao>();
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
+    registry.add<TFrmSaude12_2005>();
+    registry.add<TFrmEnsino1>();
 }
 
 }  // namespace veror

@@ -86,7 +86,8 @@ INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, CONTA, DTLAN, VALOR) VALUES 
 )"_s;
 
 // The line of each allocation once named by the report's line key.
-const QString Executed = u"10.000,00 | 1.000,00 | 11.000,00 | 5.000,00 | 4.500,00 | 3.000,00 | 45,45% | 90,00% | 66,67%"_s;
+const QString Executed =
+    u"10.000,00 | 1.000,00 | 11.000,00 | 5.000,00 | 4.500,00 | 3.000,00 | 45,45% | 90,00% | 66,67%"_s;
 const QString NeverExecuted = u"3.000,00 | 0,00 | 3.000,00 | 0,00 | 0,00 | 0,00 | 0,00% | 0,00% | 0,00%"_s;
 const QString Removed = u"2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00 | 0,00% | 0,00% | 0,00%"_s;
 

@@ -13,9 +13,8 @@ namespace {
 
 using core::FieldType;
 
-const QString ValueColumns[] = {u"VLFIXADO"_s,    u"VLALTERADO"_s,  u"VLATUALIZADO"_s, u"VLEMPENHADO"_s,
-                                u"VLLIQUIDADO"_s, u"VLPAGO"_s,      u"PCEMPENHADO"_s,  u"PCLIQUIDADO"_s,
-                                u"PCPAGO"_s};
+const QString ValueColumns[] = {u"VLFIXADO"_s, u"VLALTERADO"_s,  u"VLATUALIZADO"_s, u"VLEMPENHADO"_s, u"VLLIQUIDADO"_s,
+                                u"VLPAGO"_s,   u"PCEMPENHADO"_s, u"PCLIQUIDADO"_s,  u"PCPAGO"_s};
 
 // A commitment that is expense: neither a reserve ("RD") nor an adjustment of one. A
 // commitment without type or without parent counts.
@@ -77,8 +76,7 @@ std::vector<core::FieldDef> comparisonFields(const ComparisonGrouping& grouping)
 
 BudgetExecutionComparison::BudgetExecutionComparison(const StatementInfo& info, ComparisonGrouping grouping,
                                                      StatementServices& services, const RunContext& context)
-    : AnnexForm(info, services, context),
-      m_grouping(std::move(grouping)),
+    : AnnexForm(info, services, context), m_grouping(std::move(grouping)),
       m_qrEmpenhos(u"qrEmpenhos"_s, comparisonFields(m_grouping))
 {}
 

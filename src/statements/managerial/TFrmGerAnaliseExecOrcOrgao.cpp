@@ -4,19 +4,22 @@ using namespace Qt::StringLiterals;
 
 namespace veror {
 
-const StatementInfo TFrmGerAnaliseExecOrcOrgao::Info = {.form = u"TFrmGerAnaliseExecOrcOrgao"_s,
-                                  .layout = u":/layouts/ger_analise_execorc_orgao.json"_s,
-                                  .name = u"Gerencial - Análise da Execução Orçamentária (Por Orgão)"_s,
-                                  .period = PeriodRule::YearToDate,
-                                  .header = HeaderStyle::Today};
+const StatementInfo TFrmGerAnaliseExecOrcOrgao::Info = {
+    .form = u"TFrmGerAnaliseExecOrcOrgao"_s,
+    .layout = u":/layouts/ger_analise_execorc_orgao.json"_s,
+    .name = u"Gerencial - Análise da Execução Orçamentária (Por Orgão)"_s,
+    .period = PeriodRule::YearToDate,
+    .header = HeaderStyle::Today};
 
 TFrmGerAnaliseExecOrcOrgao::TFrmGerAnaliseExecOrcOrgao(StatementServices& services, const RunContext& context)
-    : BudgetExecutionComparison(Info, {.pageKeys = {{u"PODER"_s, 2}, {u"ORGAO"_s, 3}},
-                                  .pageNameTable = u"TABORGAO"_s,
-                                  .pageName = u"ORGAONOME"_s,
-                                  .lineKey = {u"PROGRAMA"_s, 4},
-                                  .lineNameTable = u"TABPROGRAMA"_s,
-                                  .lineName = u"PROGRAMANOME"_s}, services, context)
+    : BudgetExecutionComparison(Info,
+                                {.pageKeys = {{u"PODER"_s, 2}, {u"ORGAO"_s, 3}},
+                                 .pageNameTable = u"TABORGAO"_s,
+                                 .pageName = u"ORGAONOME"_s,
+                                 .lineKey = {u"PROGRAMA"_s, 4},
+                                 .lineNameTable = u"TABPROGRAMA"_s,
+                                 .lineName = u"PROGRAMANOME"_s},
+                                services, context)
 {}
 
 }  // namespace veror
