@@ -32,9 +32,13 @@ void Connection::open()
     // Expressions mixing the database's bytes with the statement's texts are checked
     // against the connection's character set: with UTF-8, the first accent of an old
     // database fails them ("Malformed string"). The legacy set keeps every byte.
-    const unsigned id = characterSetId(legacy.firebirdName());
-    attach({}, std::move(legacy));
-    m_textCharacterSetId = id;
+    attachInLegacySet({}, std::move(legacy));
+}
+
+void Connection::attachInLegacySet(const std::optional<QByteArray>& createWithCharacterSet, TextEncoding legacy)
+{
+    attach(createWithCharacterSet, std::move(legacy));
+    m_textCharacterSetId = characterSetId(m_texts.firebirdName());
 }
 
 bool Connection::createdWithoutCharacterSet()
@@ -56,9 +60,7 @@ unsigned Connection::characterSetId(const QByteArray& name)
 void Connection::create(const QByteArray& characterSet)
 {
     if (characterSet == "NONE") {
-        TextEncoding legacy = TextEncoding::legacy(m_params.legacyCharacterSet);
-        attach(characterSet, std::move(legacy));
-        m_textCharacterSetId = characterSetId(m_texts.firebirdName());
+        attachInLegacySet(characterSet, TextEncoding::legacy(m_params.legacyCharacterSet));
         return;
     }
     attach(characterSet, TextEncoding::utf8());

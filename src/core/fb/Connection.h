@@ -67,6 +67,7 @@ public:
 private:
     void attach(const std::optional<QByteArray>& createWithCharacterSet, TextEncoding texts);
     bool createdWithoutCharacterSet();
+    void attachInLegacySet(const std::optional<QByteArray>& createWithCharacterSet, TextEncoding legacy);
     unsigned characterSetId(const QByteArray& name);
 
     ConnectionParams m_params;

@@ -23,7 +23,6 @@ using core::FieldType;
 // class, nature and code. The accounts with entries come from the same pass over the
 // ledger that sums it; the charts are small and read whole.
 const QString UnitChartSql = u"select balco, empresa, titco, d_c from conpla_kalda"_s;
-const QString SyntheticSql = u"select balco, titco, d_c from conpla where substring(balco from 5 for 2)='00'"_s;
 const QString GeneralChartSql = u"select balco, titco, d_c from conpla"_s;
 
 // One line of the list before its amounts: class, code, name, nature (null stays null).
@@ -103,6 +102,11 @@ void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>
     chart.execute();
     while (chart.next())
         unitChart[{chart.value(0).toString(), chart.value(1).toString()}] = {chart.value(2), chart.value(3)};
+    std::map<QString, std::pair<core::Value, core::Value>> generalChart;
+    fb::Query general(services().dm.Conexao(), GeneralChartSql);
+    general.execute();
+    while (general.next())
+        generalChart[general.value(0).toString()] = {general.value(1), general.value(2)};
 
     std::vector<AccountLine> lines;
     std::set<QString> listed;
@@ -117,11 +121,6 @@ void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>
     // in the year (the closing's 132101, 321104...): each gets its line too, named by the
     // general chart, or else to the first unit's chart that has it, so that the lines'
     // debits and credits add up to the same sums.
-    std::map<QString, std::pair<core::Value, core::Value>> generalChart;
-    fb::Query general(services().dm.Conexao(), GeneralChartSql);
-    general.execute();
-    while (general.next())
-        generalChart[general.value(0).toString()] = {general.value(1), general.value(2)};
     for (const WorkingEntry& entry : computed) {
         if (entry.balco.isEmpty() || !listed.insert(entry.balco).second)
             continue;
@@ -133,11 +132,10 @@ void TFrmAnexo01::readAccounts(const std::vector<std::pair<QString, core::Value>
             named = unit->second;
         lines.push_back({entry.balco.left(1), entry.balco, named.first, named.second});
     }
-    fb::Query synthetic(services().dm.Conexao(), SyntheticSql);
-    synthetic.execute();
-    while (synthetic.next())
-        lines.push_back(
-            {synthetic.value(0).toString().left(1), synthetic.value(0), synthetic.value(1), synthetic.value(2)});
+    // The synthetic accounts of the chart (characters 5 and 6 are "00") always have their line.
+    for (const auto& [balco, named] : generalChart)
+        if (balco.mid(4, 2) == u"00"_s)
+            lines.push_back({balco.left(1), balco, named.first, named.second});
 
     std::sort(lines.begin(), lines.end(), lessByClassNatureCode);
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
