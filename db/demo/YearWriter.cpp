@@ -1,6 +1,7 @@
 #include "YearWriter.h"
 
 #include "ChartCodes.h"
+#include "HealthExpenseDemo.h"
 #include "Ledger.h"
 #include "RegisterWriter.h"
 #include "TableWriter.h"
@@ -103,6 +104,7 @@ public:
         writeRevenue();
         writeCommitments();
         writePayments();
+        writeHealthExpenseDemo(m_transaction, m_plan.year);
         writeTransfers();
         writeAlterations();
         writeAdvances();

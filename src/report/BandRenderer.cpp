@@ -33,6 +33,7 @@ DrawItem shapeItem(const Element& element, DrawItem::Kind kind, const QRectF& re
     item.rect = rect;
     item.text = kind == DrawItem::Kind::Picture ? element.text : QString();
     item.penWidth = element.penWidth;
+    item.fill = element.fill;
     return item;
 }
 
@@ -146,8 +147,12 @@ std::optional<LaidBand> BandRenderer::render(const BoundBand& band, const Row& r
     for (const Printed& p : printed)
         if (p.growth > 0)
             laid.height = std::max(laid.height, band.band->height + shiftOf(*p.bound->element, printed) + p.growth);
-    for (const Printed& p : printed)
-        appendItems(p, shiftOf(*p.bound->element, printed), laid.height, laid);
+    // Shadings first, so that the band's texts and rules are drawn over them.
+    const auto shading = [](const Printed& p) { return !p.bound->element->fill.isEmpty(); };
+    for (const bool under : {true, false})
+        for (const Printed& p : printed)
+            if (shading(p) == under)
+                appendItems(p, shiftOf(*p.bound->element, printed), laid.height, laid);
     std::sort(laid.breaks.begin(), laid.breaks.end());
     return laid;
 }

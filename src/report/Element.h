@@ -53,7 +53,10 @@ struct Element {
     TotalFunction function = TotalFunction::Sum;
     QString over;  // Total: the group whose header restarts it; empty = whole report
     Variable variable = Variable::PageNumber;
-    double penWidth = 0.2;  // Line/Rectangle, millimetres
+    double penWidth = 0.2;  // Line/Rectangle, millimetres; a rectangle of 0 has no outline
+    // Rectangle: the colour it is filled with ("#dddddd"), empty for none. A filled
+    // rectangle is a shading: it lies under the other elements of its band.
+    QString fill;
 
     bool operator==(const Element&) const = default;
 };

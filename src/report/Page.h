@@ -21,6 +21,7 @@ struct DrawItem {
     Font font;
     HAlign align = HAlign::Left;
     double penWidth = 0.2;
+    QString fill;  // Rectangle: the colour inside it, empty for none
 
     bool operator==(const DrawItem&) const = default;
 };

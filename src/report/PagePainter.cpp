@@ -79,8 +79,13 @@ void paintPage(QPainter& painter, const Page& page)
             painter.drawLine(rect.topLeft(), rect.bottomRight());
             break;
         case DrawItem::Kind::Rectangle:
-            painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            if (item.penWidth > 0)
+                painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            else
+                painter.setPen(Qt::NoPen);
+            painter.setBrush(item.fill.isEmpty() ? QBrush(Qt::NoBrush) : QBrush(QColor(item.fill)));
             painter.drawRect(rect);
+            painter.setBrush(Qt::NoBrush);
             break;
         case DrawItem::Kind::Picture: drawPicture(painter, item.text, rect); break;
         }

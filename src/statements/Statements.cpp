@@ -22,6 +22,11 @@
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
 #include "health/TFrmSaude12_2005.h"
+#include "health/TFrmSaude13_2005.h"
+#include "health/TFrmSaude13_2005A.h"
+#include "health/TFrmSaude14_2005.h"
+#include "health/TFrmSaude15_2005.h"
+#include "health/TFrmSaude16_2005.h"
 #include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
 #include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
 #include "managerial/TFrmGerAnaliseExecOrcPrograma.h"
@@ -56,6 +61,11 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmGerAnaliseExecOrcFuncao>();
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
     registry.add<TFrmSaude12_2005>();
+    registry.add<TFrmSaude13_2005>();
+    registry.add<TFrmSaude13_2005A>();
+    registry.add<TFrmSaude14_2005>();
+    registry.add<TFrmSaude15_2005>();
+    registry.add<TFrmSaude16_2005>();
     registry.add<TFrmEnsino1>();
 }
 

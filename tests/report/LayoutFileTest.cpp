@@ -40,6 +40,9 @@ ReportLayout everyOption()
     rule.penWidth = 0.3;
     Element frame = rule;
     frame.kind = ElementKind::Rectangle;
+    Element shading = frame;
+    shading.fill = u"#dddddd"_s;
+    shading.penWidth = 0;
     Element arms;
     arms.kind = ElementKind::Picture;
     arms.text = u"brasao.svg"_s;
@@ -49,7 +52,7 @@ ReportLayout everyOption()
     layout.bands = {
         hidden,
         band(BandKind::PageHeader, u"cabecalho"_s, 20, {variable(u"pagina"_s, 150, 40, Variable::PageNOfM)}),
-        band(BandKind::GroupHeader, u"cabOrgao"_s, 5, {rule, frame}, u"orgao"_s),
+        band(BandKind::GroupHeader, u"cabOrgao"_s, 5, {rule, frame, shading}, u"orgao"_s),
         band(BandKind::Detail, u"detalhe"_s, 12, {ficha}),
         band(BandKind::NoData, u"vazio"_s, 5, {}),
         band(BandKind::GroupFooter, u"rodOrgao"_s, 5, {count, total(u"t"_s, 0, 20, u"DOTAC"_s, u"orgao"_s)},

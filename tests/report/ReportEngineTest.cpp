@@ -1,6 +1,7 @@
 #include "LayoutBuilders.h"
 
 #include <report/DatasetPipeline.h>
+#include <report/PagePainter.h>
 #include <report/PageTextDump.h>
 #include <report/RecordPipeline.h>
 #include <report/ReportEngine.h>
@@ -8,6 +9,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -236,6 +240,53 @@ TEST(ReportEngine, HooksSetTextValueAndVisibility)
     EXPECT_THAT(textLines(run.pages()[0]),
                 ElementsAre(u"Página 1 de 1"_s, u"Classe | 1"_s, u"Conta 1.1 | 1,00"_s, u"Classe | 2"_s,
                             u"Conta 2.1 | 2,00"_s, u"TOTAL DO SISTEMA | 2,00"_s, u"TOTAL GERAL | 123,45"_s));
+}
+
+// A grey bar behind the lines of one kind (here the accounts of class 1), declared after
+// the row's field: it is laid out first, so the text is drawn over it, and it has no
+// outline.
+TEST(ReportEngine, ShadingLiesUnderTheTextOfItsBand)
+{
+    ReportLayout layout = ledgerLayout();
+    Element bar;
+    bar.kind = ElementKind::Rectangle;
+    bar.name = u"grifa"_s;
+    bar.width = 100;
+    bar.height = 5;
+    bar.penWidth = 0;
+    bar.fill = u"#dddddd"_s;
+    for (Band& b : layout.bands)
+        if (b.kind == BandKind::Detail)
+            b.elements.push_back(bar);
+    LedgerRun run(layout, accounts({{u"1"_s, u"1.1"_s, cents(100)}, {u"2"_s, u"2.1"_s, cents(200)}}));
+    run.engine.onBeforePrint(u"grifa"_s,
+                             [](ElementPrint& e) { e.visible = e.row.value(u"CLASSE").toString() == u"1"_s; });
+    const Page page = run.pages()[0];
+
+    std::vector<const DrawItem*> shadings;
+    for (const DrawItem& item : page.items)
+        if (!item.fill.isEmpty())
+            shadings.push_back(&item);
+    ASSERT_EQ(shadings.size(), 1u);
+    const DrawItem& shading = *shadings.front();
+    const auto account =
+        std::find_if(page.items.begin(), page.items.end(), [](const DrawItem& item) { return item.text == u"1.1"_s; });
+    ASSERT_NE(account, page.items.end());
+    EXPECT_LT(&shading - page.items.data(), account - page.items.begin());
+    EXPECT_EQ(shading.rect.top(), account->rect.top());
+
+    // Painted at one pixel a millimetre: grey inside, on the edge too (no outline).
+    QImage image(static_cast<int>(page.sizeMm.width()), static_cast<int>(page.sizeMm.height()), QImage::Format_RGB32);
+    image.setDotsPerMeterX(1000);
+    image.setDotsPerMeterY(1000);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, page);
+    painter.end();
+    const QPoint inside(static_cast<int>(shading.rect.left() + 80), static_cast<int>(shading.rect.center().y()));
+    EXPECT_EQ(image.pixelColor(inside), QColor(221, 221, 221));
+    const QPoint edge(static_cast<int>(shading.rect.left() + 80), static_cast<int>(shading.rect.top()));
+    EXPECT_EQ(image.pixelColor(edge), QColor(221, 221, 221));
 }
 
 TEST(ReportEngine, ObservationPrintsInTheSummary)

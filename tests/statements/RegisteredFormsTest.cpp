@@ -92,11 +92,13 @@ TEST(RegisteredForms, EmptyDatabaseTemplatesWithoutHookedNames)
         for (const QString& name : form->hookedNames())
             EXPECT_TRUE(layoutHas(layout, name)) << "hooked but not in the layout: " << name.toStdString();
         const QString printed = fixture.printed();
-        // Anexos 02 and 06 without lines print a blank page, the asset statements a blank
-        // page with the "no data" message.
-        static const QStringList blankWhenEmpty = {u"TFrmAnexo02"_s, u"TFrmAnexo06"_s, u"TFrmAnexo06_2009"_s,
-                                                   u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s,
-                                                   u"TFrmAnexo25"_s, u"TFrmAnexo38"_s};
+        // Anexos 02 and 06 without lines print a blank page, the asset and health expense
+        // statements a blank page with the "no data" message.
+        static const QStringList blankWhenEmpty = {u"TFrmAnexo02"_s,       u"TFrmAnexo06"_s,      u"TFrmAnexo06_2009"_s,
+                                                   u"TFrmAnexo22"_s,       u"TFrmAnexo23"_s,      u"TFrmAnexo24"_s,
+                                                   u"TFrmAnexo25"_s,       u"TFrmAnexo38"_s,      u"TFrmSaude13_2005"_s,
+                                                   u"TFrmSaude13_2005A"_s, u"TFrmSaude14_2005"_s, u"TFrmSaude15_2005"_s,
+                                                   u"TFrmSaude16_2005"_s};
         if (!blankWhenEmpty.contains(info.form)) {
             EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE"_s)) << printed.toStdString();
             EXPECT_TRUE(printed.contains(u"Maria Contadora"_s) && printed.contains(u"João Prefeito"_s));
