@@ -104,7 +104,6 @@ public:
         writeRevenue();
         writeCommitments();
         writePayments();
-        writeHealthExpenseDemo(m_transaction, m_plan.year);
         writeTransfers();
         writeAlterations();
         writeAdvances();
@@ -113,6 +112,7 @@ public:
         closeMonths();
         writeClosing();
         writeBankAccounts();
+        writeHealthExpenseDemo(m_transaction, m_plan.year);
         if (m_plan.year >= 2013)
             writeCourtBalances();
         return {m_ledger.rowCount(), static_cast<std::int64_t>(m_plan.commitments.size()),
