@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Chart.h"
+
 #include <QString>
 
 namespace report {
@@ -13,6 +15,7 @@ enum class ElementKind {
     Line,       // from (x, y) to (x + width, y + height)
     Rectangle,  // a frame
     Picture,    // an image from a file or resource (SVG or raster)
+    Chart,      // bars of the rows over a group, with reference lines (ChartSpec)
 };
 
 enum class HAlign { Left, Center, Right };
@@ -51,9 +54,10 @@ struct Element {
     bool fullHeight = false;  // Line/Rectangle: reaches the bottom of a band that grew
 
     TotalFunction function = TotalFunction::Sum;
-    QString over;  // Total: the group whose header restarts it; empty = whole report
+    QString over;  // Total/Chart: the group whose header restarts it; empty = whole report
     Variable variable = Variable::PageNumber;
     double penWidth = 0.2;  // Line/Rectangle, millimetres
+    ChartSpec chart;        // Chart: its categories, series and reference lines
 
     bool operator==(const Element&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "Element.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -21,6 +22,7 @@ struct DrawItem {
     Font font;
     HAlign align = HAlign::Left;
     double penWidth = 0.2;
+    QColor fill;  // Rectangle: painted inside its outline; none when invalid
 
     bool operator==(const DrawItem&) const = default;
 };

@@ -80,7 +80,9 @@ void paintPage(QPainter& painter, const Page& page)
             break;
         case DrawItem::Kind::Rectangle:
             painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
             painter.drawRect(rect);
+            painter.setBrush(Qt::NoBrush);
             break;
         case DrawItem::Kind::Picture: drawPicture(painter, item.text, rect); break;
         }

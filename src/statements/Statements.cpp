@@ -22,6 +22,7 @@
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
 #include "health/TFrmSaude12_2005.h"
+#include "managerial/TFrmGerAnaliseAplicacao.h"
 #include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
 #include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
 #include "managerial/TFrmGerAnaliseExecOrcPrograma.h"
@@ -52,6 +53,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo24>();
     registry.add<TFrmAnexo25>();
     registry.add<TFrmAnexo38>();
+    registry.add<TFrmGerAnaliseAplicacao>();
     registry.add<TFrmGerAnaliseExecOrcOrgao>();
     registry.add<TFrmGerAnaliseExecOrcFuncao>();
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
