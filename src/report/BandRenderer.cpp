@@ -1,5 +1,6 @@
 #include "BandRenderer_p.h"
 
+#include "ChartDrawing.h"
 #include "TextFit.h"
 #include "TextMeasure.h"
 
@@ -33,7 +34,7 @@ DrawItem shapeItem(const Element& element, DrawItem::Kind kind, const QRectF& re
     item.rect = rect;
     item.text = kind == DrawItem::Kind::Picture ? element.text : QString();
     item.penWidth = element.penWidth;
-    item.fill = element.fill;
+    item.fill = element.fill.isEmpty() ? QColor() : QColor(element.fill);
     return item;
 }
 
@@ -63,7 +64,10 @@ std::optional<BandRenderer::Printed> BandRenderer::print(const BoundElement& bou
     if (!state.visible)
         return std::nullopt;
 
-    Printed printed{&bound, {}, {}, 0};
+    Printed printed{&bound, {}, {}, 0, {}};
+    if (bound.chart >= 0)
+        printed.chart = drawChart(element.chart, m_report.charts()[bound.chart].categories,
+                                  QRectF(0, 0, element.width, element.height), element.font, *bound.formatter);
     if (printsText(element.kind))
         printed.text = state.text.isEmpty() ? bound.formatter->format(state.value) : state.text;
     if (element.kind == ElementKind::Memo && !printed.text.isEmpty()) {
@@ -116,6 +120,12 @@ void BandRenderer::appendItems(const Printed& printed, double shift, double band
                       QRectF(rect.topLeft(), QSizeF(rect.width(), e.fullHeight ? toBottom : rect.height()))));
         return;
     case ElementKind::Picture: laid.items.push_back(shapeItem(e, DrawItem::Kind::Picture, rect)); return;
+    case ElementKind::Chart:
+        for (DrawItem item : printed.chart) {
+            item.rect.translate(rect.topLeft());
+            laid.items.push_back(std::move(item));
+        }
+        return;
     case ElementKind::Variable:
         laid.variables.emplace_back(static_cast<int>(laid.items.size()), e.variable);
         laid.items.push_back(textItem(e, rect, {}));

@@ -37,8 +37,9 @@ private:
     struct Printed {
         const BoundElement* bound;
         QString text;
-        QStringList lines;  // memos
-        double growth = 0;  // stretching memos: extra height beyond the element's own
+        QStringList lines;            // memos
+        double growth = 0;            // stretching memos: extra height beyond the element's own
+        std::vector<DrawItem> chart;  // charts: the shapes and texts, from the element's corner
     };
 
     std::optional<Printed> print(const BoundElement& bound, const Row& row) const;

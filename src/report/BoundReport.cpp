@@ -31,6 +31,14 @@ core::Value RunningTotal::value() const
     return function == TotalFunction::Sum ? core::Value(sum) : core::Value(count);
 }
 
+void RunningChart::add(const std::vector<core::Value>& row)
+{
+    ChartCategory category{labelColumn < 0 ? QString() : labelFormatter->format(row.at(labelColumn)), {}};
+    for (const int column : seriesColumns)
+        category.values.push_back(row.at(column).toDouble());
+    categories.push_back(std::move(category));
+}
+
 namespace {
 
 bool readsField(const Element& element)
@@ -139,7 +147,35 @@ BoundElement BoundReport::bindElement(const Element& element, const QString& who
         bound.total = static_cast<int>(m_totals.size());
         m_totals.push_back(total);
     }
+    if (element.kind == ElementKind::Chart)
+        bound.chart = bindChart(element, who);
     return bound;
+}
+
+int BoundReport::mainColumn(const QString& field, const QString& who) const
+{
+    const int column = m_main->findField(field);
+    if (column < 0)
+        throw LayoutError(u"%1: o campo '%2' não existe em '%3'"_s.arg(who, field, m_main->name()));
+    return column;
+}
+
+// A chart draws the rows of the main pipeline, as a total adds them.
+int BoundReport::bindChart(const Element& element, const QString& who)
+{
+    RunningChart chart;
+    if (!element.chart.label.isEmpty())
+        chart.labelColumn = mainColumn(element.chart.label, who);
+    try {
+        chart.labelFormatter = std::make_unique<ValueFormatter>(element.chart.labelMask);
+    } catch (const core::Error& error) {
+        throw LayoutError(u"%1: máscara '%2' inválida: %3"_s.arg(who, element.chart.labelMask, error.message()));
+    }
+    for (const ChartSeries& series : element.chart.series)
+        chart.seriesColumns.push_back(mainColumn(series.field, who));
+    chart.resetLevel = element.over.isEmpty() ? -1 : groupLevel(element.over, who);
+    m_charts.push_back(std::move(chart));
+    return static_cast<int>(m_charts.size()) - 1;
 }
 
 void BoundReport::checkHookTargets(const std::map<QString, ElementHook>& elementHooks,

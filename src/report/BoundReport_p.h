@@ -39,12 +39,25 @@ struct RunningTotal {
     core::Value value() const;
 };
 
+// A chart's categories while the rows go by: one per row of the main pipeline, since
+// its group (or an outer one) last started.
+struct RunningChart {
+    int labelColumn = -1;
+    std::unique_ptr<ValueFormatter> labelFormatter;
+    std::vector<int> seriesColumns;
+    int resetLevel = -1;
+    std::vector<ChartCategory> categories;
+
+    void add(const std::vector<core::Value>& row);
+};
+
 struct BoundElement {
     const Element* element = nullptr;
     Source source;
     std::unique_ptr<ValueFormatter> formatter;
     const ElementHook* hook = nullptr;
     int total = -1;  // index into BoundReport::totals
+    int chart = -1;  // index into BoundReport::charts
 };
 
 struct BoundBand {
@@ -71,11 +84,15 @@ public:
     const BoundBand* band(BandKind kind, int groupLevel = -1) const;
     std::vector<RunningTotal>& totals() { return m_totals; }
     const std::vector<RunningTotal>& totals() const { return m_totals; }
+    std::vector<RunningChart>& charts() { return m_charts; }
+    const std::vector<RunningChart>& charts() const { return m_charts; }
 
 private:
     Pipeline* pipelineNamed(const QString& name, const QString& who) const;
     int groupLevel(const QString& group, const QString& who) const;
     BoundElement bindElement(const Element& element, const QString& who);
+    int bindChart(const Element& element, const QString& who);
+    int mainColumn(const QString& field, const QString& who) const;
     void checkHookTargets(const std::map<QString, ElementHook>& elementHooks,
                           const std::map<QString, BandHook>& bandHooks,
                           const std::map<QString, TotalLineFilter>& totalFilters) const;
@@ -90,6 +107,7 @@ private:
     std::vector<int> m_groupColumns;
     std::vector<BoundBand> m_bands;
     std::vector<RunningTotal> m_totals;
+    std::vector<RunningChart> m_charts;
 };
 
 }  // namespace report

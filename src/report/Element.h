@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Chart.h"
+
 #include <QString>
 
 namespace report {
@@ -13,6 +15,7 @@ enum class ElementKind {
     Line,       // from (x, y) to (x + width, y + height)
     Rectangle,  // a frame
     Picture,    // an image from a file or resource (SVG or raster)
+    Chart,      // bars of the rows over a group, with reference lines (ChartSpec)
 };
 
 enum class HAlign { Left, Center, Right };
@@ -51,12 +54,13 @@ struct Element {
     bool fullHeight = false;  // Line/Rectangle: reaches the bottom of a band that grew
 
     TotalFunction function = TotalFunction::Sum;
-    QString over;  // Total: the group whose header restarts it; empty = whole report
+    QString over;  // Total/Chart: the group whose header restarts it; empty = whole report
     Variable variable = Variable::PageNumber;
     double penWidth = 0.2;  // Line/Rectangle, millimetres; a rectangle of 0 has no outline
     // Rectangle: the colour it is filled with ("#dddddd"), empty for none. A filled
     // rectangle is a shading: it lies under the other elements of its band.
     QString fill;
+    ChartSpec chart;  // Chart: its categories, series and reference lines
 
     bool operator==(const Element&) const = default;
 };

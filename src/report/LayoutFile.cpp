@@ -175,6 +175,25 @@ const std::vector<Property<Font>>& fontProperties()
     return properties;
 }
 
+const std::vector<Property<ChartSpec>>& chartProperties()
+{
+    static const std::vector<Property<ChartSeries>> series{
+        member(u"field"_s, &ChartSeries::field, TextCodec(), true),
+        member(u"caption"_s, &ChartSeries::caption, TextCodec()),
+    };
+    static const std::vector<Property<ChartReference>> references{
+        member(u"value"_s, &ChartReference::value, NumberCodec(), true),
+        member(u"caption"_s, &ChartReference::caption, TextCodec()),
+    };
+    static const std::vector<Property<ChartSpec>> properties{
+        member(u"label"_s, &ChartSpec::label, TextCodec()),
+        member(u"labelMask"_s, &ChartSpec::labelMask, TextCodec()),
+        member(u"series"_s, &ChartSpec::series, ListCodec<ChartSeries>{{series}}),
+        member(u"references"_s, &ChartSpec::references, ListCodec<ChartReference>{{references}}),
+    };
+    return properties;
+}
+
 const std::vector<Property<Element>>& elementProperties()
 {
     static const NameCodec<ElementKind> kinds{{
@@ -186,6 +205,7 @@ const std::vector<Property<Element>>& elementProperties()
         {ElementKind::Line, u"line"_s},
         {ElementKind::Rectangle, u"rectangle"_s},
         {ElementKind::Picture, u"picture"_s},
+        {ElementKind::Chart, u"chart"_s},
     }};
     static const NameCodec<HAlign> alignments{{
         {HAlign::Left, u"left"_s},
@@ -225,6 +245,7 @@ const std::vector<Property<Element>>& elementProperties()
         member(u"variable"_s, &Element::variable, variables),
         member(u"penWidth"_s, &Element::penWidth, NumberCodec()),
         member(u"fill"_s, &Element::fill, TextCodec()),
+        member(u"chart"_s, &Element::chart, ObjectCodec<ChartSpec>{chartProperties()}),
     };
     return properties;
 }

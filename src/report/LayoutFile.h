@@ -22,6 +22,19 @@ namespace report {
 //                                  "x": 100, "y": 0, "width": 25, "height": 4,
 //                                  "font": { "size": 8, "bold": true } } ] } ] }
 //
+// A "chart" element draws the rows of the main pipeline over its group ("over"; the
+// whole report when left out) as bars, the element's mask writing the values and the
+// scale, its font the texts:
+//
+//   { "element": "chart", "name": "grafico", "over": "orgao", "mask": "#,0.00%;-#,0.00%",
+//     "x": 0, "y": 10, "width": 200, "height": 50, "font": { "size": 6 },
+//     "chart": { "label": "MES", "labelMask": "00",
+//                "series": [ { "field": "PCPROPRIOED", "caption": "Ensino" } ],
+//                "references": [ { "value": 25, "caption": "Mínimo 25%" } ] } }
+//
+// a category per row, named by its "label" field, with a bar per series and a dashed
+// line per reference value (ChartDrawing.h tells how it is laid out).
+//
 // Measures are millimetres, font sizes points. Keys left out take their defaults (the
 // writer leaves out what equals the default). Unknown keys and values are errors, so
 // a misspelt option never passes silently.

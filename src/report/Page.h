@@ -2,6 +2,7 @@
 
 #include "Element.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -21,7 +22,7 @@ struct DrawItem {
     Font font;
     HAlign align = HAlign::Left;
     double penWidth = 0.2;
-    QString fill;  // Rectangle: the colour inside it, empty for none
+    QColor fill;  // Rectangle: painted inside its outline; none when invalid
 
     bool operator==(const DrawItem&) const = default;
 };

@@ -83,7 +83,7 @@ void paintPage(QPainter& painter, const Page& page)
                 painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             else
                 painter.setPen(Qt::NoPen);
-            painter.setBrush(item.fill.isEmpty() ? QBrush(Qt::NoBrush) : QBrush(QColor(item.fill)));
+            painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
             painter.drawRect(rect);
             painter.setBrush(Qt::NoBrush);
             break;

@@ -80,6 +80,9 @@ void BandFlow::openGroups(int fromLevel, const std::vector<core::Value>& values)
     for (RunningTotal& total : m_report.totals())
         if (total.resetLevel >= fromLevel)
             total.reset();
+    for (RunningChart& chart : m_report.charts())
+        if (chart.resetLevel >= fromLevel)
+            chart.categories.clear();
     for (int level = fromLevel; level < static_cast<int>(m_layout.groups.size()); ++level) {
         m_groupStart[level] = static_cast<int>(m_blocks.size());
         m_pendingNewPage = m_pendingNewPage || m_layout.groups[level].startNewPage;
@@ -122,6 +125,8 @@ void BandFlow::walk(Progress* progress)
         const Row row(*main, current);
         for (RunningTotal& total : m_report.totals())
             total.add(row, total.source.pipeline == main ? current.at(total.source.column) : core::Value());
+        for (RunningChart& chart : m_report.charts())
+            chart.add(current);
         emit(BandKind::Detail, -1, current);
         previous = std::move(current);
         main->next();

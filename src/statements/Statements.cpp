@@ -27,6 +27,7 @@
 #include "health/TFrmSaude14_2005.h"
 #include "health/TFrmSaude15_2005.h"
 #include "health/TFrmSaude16_2005.h"
+#include "managerial/TFrmGerAnaliseAplicacao.h"
 #include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
 #include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
 #include "managerial/TFrmGerAnaliseExecOrcPrograma.h"
@@ -57,6 +58,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo24>();
     registry.add<TFrmAnexo25>();
     registry.add<TFrmAnexo38>();
+    registry.add<TFrmGerAnaliseAplicacao>();
     registry.add<TFrmGerAnaliseExecOrcOrgao>();
     registry.add<TFrmGerAnaliseExecOrcFuncao>();
     registry.add<TFrmGerAnaliseExecOrcPrograma>();

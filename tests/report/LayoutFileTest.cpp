@@ -46,6 +46,10 @@ ReportLayout everyOption()
     Element arms;
     arms.kind = ElementKind::Picture;
     arms.text = u"brasao.svg"_s;
+    Element chart;
+    chart.kind = ElementKind::Chart;
+    chart.over = u"orgao"_s;
+    chart.chart = {u"ORGAO"_s, u"000"_s, {{u"DOTAC"_s, u"Dotação"_s}}, {{25, u"Mínimo 25%"_s}}};
     Band hidden = band(BandKind::Title, u"titulo"_s, 8, {title, arms});
     hidden.visible = false;
 
@@ -57,7 +61,7 @@ ReportLayout everyOption()
         band(BandKind::NoData, u"vazio"_s, 5, {}),
         band(BandKind::GroupFooter, u"rodOrgao"_s, 5, {count, total(u"t"_s, 0, 20, u"DOTAC"_s, u"orgao"_s)},
              u"orgao"_s),
-        band(BandKind::Summary, u"resumo"_s, 30, {obs}),
+        band(BandKind::Summary, u"resumo"_s, 30, {obs, chart}),
         band(BandKind::PageFooter, u"rodape"_s, 3, {variable(u"data"_s, 0, 30, Variable::PrintDate)})};
     return layout;
 }

@@ -265,7 +265,7 @@ TEST(ReportEngine, ShadingLiesUnderTheTextOfItsBand)
 
     std::vector<const DrawItem*> shadings;
     for (const DrawItem& item : page.items)
-        if (!item.fill.isEmpty())
+        if (item.fill.isValid())
             shadings.push_back(&item);
     ASSERT_EQ(shadings.size(), 1u);
     const DrawItem& shading = *shadings.front();

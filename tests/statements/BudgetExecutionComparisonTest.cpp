@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -123,28 +125,29 @@ std::vector<Case> cases()
            u"Liquidado | Pago"_s,
            u"0001 | GESTAO ADMINISTRATIVA | "_s + Executed, u"0003 | MODERNIZACAO | "_s + NeverExecuted,
            u"Total do Orgão | 13.000,00 | 1.000,00 | 14.000,00 | 5.000,00 | 4.500,00 | 3.000,00"_s,
-           u"SECRETARIA DE ADMINISTRACAO"_s},
+           u"SECRETARIA DE ADMINISTRACAO"_s, u"0001 | 0003"_s},
           {u"01 | 003 | 00 | SECRETARIA DE SAUDE"_s, u"0002 | ATENCAO BASICA | "_s + Removed,
-           u"Total do Orgão | 2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00"_s, u"SECRETARIA DE SAUDE"_s}},
+           u"Total do Orgão | 2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00"_s, u"SECRETARIA DE SAUDE"_s,
+           u"0002"_s}},
          GrandTotal},
         {"function",
          maker<veror::TFrmGerAnaliseExecOrcFuncao>(),
          u"Quadro Comparativo para Análise da Execução Orçamentária (Por Função)"_s,
          {{u"04 | ADMINISTRACAO"_s, u"PROJETO / ATIVIDADE / OPERAÇÃO ESPECIAL | VALORES | PERCENTUAIS"_s,
            u"2001 | MANUTENCAO DA SECRETARIA | "_s + Executed, u"2002 | INFORMATIZACAO | "_s + NeverExecuted,
-           u"Total da Função | 13.000,00 | 1.000,00 | 14.000,00 | 5.000,00 | 4.500,00 | 3.000,00"_s},
+           u"Total da Função | 13.000,00 | 1.000,00 | 14.000,00 | 5.000,00 | 4.500,00 | 3.000,00"_s, u"2001 | 2002"_s},
           {u"10 | SAUDE"_s, u"2003 | MANUTENCAO DAS UNIDADES | "_s + Removed,
-           u"Total da Função | 2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00"_s}},
+           u"Total da Função | 2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00"_s, u"2003"_s}},
          GrandTotal},
         {"program",
          maker<veror::TFrmGerAnaliseExecOrcPrograma>(),
          u"Quadro Comparativo para Análise da Execução Orçamentária (Por Programa)"_s,
          {{u"0001 | GESTAO ADMINISTRATIVA"_s, u"2001 | MANUTENCAO DA SECRETARIA | "_s + Executed,
-           u"Total do Programa | 10.000,00 | 1.000,00 | 11.000,00 | 5.000,00 | 4.500,00 | 3.000,00"_s},
+           u"Total do Programa | 10.000,00 | 1.000,00 | 11.000,00 | 5.000,00 | 4.500,00 | 3.000,00"_s, u"2001"_s},
           {u"0002 | ATENCAO BASICA"_s, u"2003 | MANUTENCAO DAS UNIDADES | "_s + Removed,
-           u"Total do Programa | 2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00"_s},
+           u"Total do Programa | 2.000,00 | -2.000,00 | 0,00 | 500,00 | 0,00 | 0,00"_s, u"2003"_s},
           {u"0003 | MODERNIZACAO"_s, u"2002 | INFORMATIZACAO | "_s + NeverExecuted,
-           u"Total do Programa | 3.000,00 | 0,00 | 3.000,00 | 0,00 | 0,00 | 0,00"_s}},
+           u"Total do Programa | 3.000,00 | 0,00 | 3.000,00 | 0,00 | 0,00 | 0,00"_s, u"2002"_s}},
          GrandTotal},
     };
 }
@@ -170,8 +173,9 @@ testing_support::StatementFixture* BudgetExecutionComparison::fixture = nullptr;
 
 }  // namespace
 
-// Each group on a page of its own with its lines and totals, the grand total of all
-// groups on the last; the extra-budgetary allocations 4 and 5 nowhere.
+// Each group on a page of its own with its lines, its totals and the chart of its lines
+// (named by their keys under the bars), the grand total of all groups on the last; the
+// extra-budgetary allocations 4 and 5 nowhere.
 TEST_F(BudgetExecutionComparison, PagesLinesAndTotals)
 {
     for (const Case& test : cases()) {
@@ -191,4 +195,42 @@ TEST_F(BudgetExecutionComparison, PagesLinesAndTotals)
                 EXPECT_FALSE(all.contains(absent)) << absent.toStdString();
         }
     }
+}
+
+// The organ's chart: a bar per program of its page, as high as its committed share of
+// the updated allocation on a scale up to the 100 % line. Program 0003 committed
+// nothing; organ 003's only program lost its whole allocation, so its bar stays flat
+// even with commitments.
+TEST_F(BudgetExecutionComparison, ChartBarsOfEachOrgan)
+{
+    veror::TFrmGerAnaliseExecOrcOrgao(fixture->services(), fixture->context(3)).SpeedButton1Click();
+    const std::vector<report::Page>& pages = fixture->sink.delivered.back().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    std::vector<std::vector<QRectF>> bars(pages.size());
+    std::vector<double> fullScale(pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        std::map<double, int> dashes;
+        for (const report::DrawItem& item : pages[page].items) {
+            if (item.kind == report::DrawItem::Kind::Rectangle && item.fill.isValid() && item.rect.width() > 5)
+                bars[page].push_back(item.rect);
+            if (item.kind == report::DrawItem::Kind::Line && item.penWidth > 0.3 && item.rect.height() == 0)
+                ++dashes[item.rect.top()];
+        }
+        // The 100 % line runs across the chart: the height with the most dashes (the
+        // legend's sample has two).
+        const auto line = std::max_element(dashes.begin(), dashes.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        ASSERT_NE(line, dashes.end());
+        double zero = 0;
+        for (const QRectF& bar : bars[page])
+            zero = std::max(zero, bar.bottom());
+        fullScale[page] = zero - line->first;
+        std::sort(bars[page].begin(), bars[page].end(),
+                  [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    }
+    ASSERT_EQ(bars[0].size(), 2u);
+    EXPECT_NEAR(bars[0][0].height() / fullScale[0], 0.4545, 1e-9);
+    EXPECT_EQ(bars[0][1].height(), 0);
+    ASSERT_EQ(bars[1].size(), 1u);
+    EXPECT_EQ(bars[1][0].height(), 0);
 }

@@ -59,6 +59,7 @@ QString shownText(const Element& e)
     case ElementKind::Field: return u"[%1]"_s.arg(e.field);
     case ElementKind::Total: return e.function == TotalFunction::Count ? u"[Contagem]"_s : u"[Σ %1]"_s.arg(e.field);
     case ElementKind::Variable: return u"[%1]"_s.arg(variableCaption(e.variable));
+    case ElementKind::Chart: return u"[Gráfico]"_s;
     default: return {};
     }
 }

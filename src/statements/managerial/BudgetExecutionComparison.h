@@ -14,14 +14,13 @@ struct ComparisonKey {
     int width;
 };
 
-// How one comparison groups the allocations: the page's keys with the table naming
-// them, and the line's key with its own.
+// How one comparison groups the allocations: the installed procedure that sums them,
+// the page's keys and name, and the line's key and name, as the procedure returns them.
 struct ComparisonGrouping {
+    QString procedure;                    // SPX_MV_GER_ANALISE_ORGAO
     std::vector<ComparisonKey> pageKeys;  // PODER, ORGAO
-    QString pageNameTable;                // TABORGAO, keyed by the page keys
     QString pageName;                     // ORGAONOME
     ComparisonKey lineKey;                // PROGRAMA
-    QString lineNameTable;                // TABPROGRAMA
     QString lineName;                     // PROGRAMANOME
 };
 
@@ -30,9 +29,9 @@ struct ComparisonGrouping {
 // allocations, its alterations and updated value, what was committed, liquidated and
 // paid, and the execution percentages. Each page of the grouping starts a new page.
 //
-// Reserves (commitments of type "RD") and the commitments that adjust them are not
-// expense: they never count, nor do extra-budgetary allocations. No vínculo filter
-// applies to the figures.
+// The figures come from the grouping's installed procedure: reserves (commitments of
+// type "RD") and the commitments that adjust them are not expense and never count, nor
+// do extra-budgetary allocations. No vínculo filter applies to the figures.
 class BudgetExecutionComparison : public AnnexForm {
 public:
     BudgetExecutionComparison(const StatementInfo& info, ComparisonGrouping grouping, StatementServices& services,
@@ -44,7 +43,6 @@ public:
 
 private:
     void bind(ReportBinding& report) override;
-    QString comparisonSql() const;
 
     ComparisonGrouping m_grouping;
     core::Dataset m_qrEmpenhos;

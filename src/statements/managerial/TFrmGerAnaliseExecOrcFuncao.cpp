@@ -13,11 +13,10 @@ const StatementInfo TFrmGerAnaliseExecOrcFuncao::Info = {
 
 TFrmGerAnaliseExecOrcFuncao::TFrmGerAnaliseExecOrcFuncao(StatementServices& services, const RunContext& context)
     : BudgetExecutionComparison(Info,
-                                {.pageKeys = {{u"FUNCAO"_s, 2}},
-                                 .pageNameTable = u"TABFUNCAO"_s,
+                                {.procedure = u"SPX_MV_GER_ANALISE_FUNCAO"_s,
+                                 .pageKeys = {{u"FUNCAO"_s, 2}},
                                  .pageName = u"FUNCAONOME"_s,
                                  .lineKey = {u"PROJATIV"_s, 4},
-                                 .lineNameTable = u"TABPROJATIV"_s,
                                  .lineName = u"PROJATIVNOME"_s},
                                 services, context)
 {}

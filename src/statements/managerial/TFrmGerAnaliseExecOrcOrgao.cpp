@@ -13,11 +13,10 @@ const StatementInfo TFrmGerAnaliseExecOrcOrgao::Info = {
 
 TFrmGerAnaliseExecOrcOrgao::TFrmGerAnaliseExecOrcOrgao(StatementServices& services, const RunContext& context)
     : BudgetExecutionComparison(Info,
-                                {.pageKeys = {{u"PODER"_s, 2}, {u"ORGAO"_s, 3}},
-                                 .pageNameTable = u"TABORGAO"_s,
+                                {.procedure = u"SPX_MV_GER_ANALISE_ORGAO"_s,
+                                 .pageKeys = {{u"PODER"_s, 2}, {u"ORGAO"_s, 3}},
                                  .pageName = u"ORGAONOME"_s,
                                  .lineKey = {u"PROGRAMA"_s, 4},
-                                 .lineNameTable = u"TABPROGRAMA"_s,
                                  .lineName = u"PROGRAMANOME"_s},
                                 services, context)
 {}

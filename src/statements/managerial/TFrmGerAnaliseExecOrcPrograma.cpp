@@ -13,11 +13,10 @@ const StatementInfo TFrmGerAnaliseExecOrcPrograma::Info = {
 
 TFrmGerAnaliseExecOrcPrograma::TFrmGerAnaliseExecOrcPrograma(StatementServices& services, const RunContext& context)
     : BudgetExecutionComparison(Info,
-                                {.pageKeys = {{u"PROGRAMA"_s, 4}},
-                                 .pageNameTable = u"TABPROGRAMA"_s,
+                                {.procedure = u"SPX_MV_GER_ANALISE_PROGRAMA"_s,
+                                 .pageKeys = {{u"PROGRAMA"_s, 4}},
                                  .pageName = u"PROGRAMANOME"_s,
                                  .lineKey = {u"PROJATIV"_s, 4},
-                                 .lineNameTable = u"TABPROJATIV"_s,
                                  .lineName = u"PROJATIVNOME"_s},
                                 services, context)
 {}
