@@ -183,7 +183,7 @@ QStringList shadedLines(const testing_support::StatementFixture& fixture)
     QStringList lines;
     for (const report::Page& page : fixture.sink.delivered.back().pages)
         for (const report::DrawItem& bar : page.items) {
-            if (bar.kind != report::DrawItem::Kind::Rectangle || bar.fill.isEmpty())
+            if (bar.kind != report::DrawItem::Kind::Rectangle || !bar.fill.isValid())
                 continue;
             QStringList texts;
             for (const report::DrawItem& item : page.items)
