@@ -27,21 +27,29 @@ const QColor SeriesFills[] = {QColor(80, 80, 80), QColor(190, 190, 190), QColor(
 
 DrawItem textAt(const QRectF& rect, const QString& text, const Font& font, HAlign align)
 {
-    DrawItem item{DrawItem::Kind::Text, rect, text, font, align};
+    DrawItem item;
+    item.rect = rect;
+    item.text = text;
+    item.font = font;
+    item.align = align;
     fitText(item);
     return item;
 }
 
 DrawItem lineBetween(QPointF from, QPointF to, double pen)
 {
-    DrawItem item{DrawItem::Kind::Line, QRectF(from, to)};
+    DrawItem item;
+    item.kind = DrawItem::Kind::Line;
+    item.rect = QRectF(from, to);
     item.penWidth = pen;
     return item;
 }
 
 DrawItem filledBox(const QRectF& rect, const QColor& fill)
 {
-    DrawItem item{DrawItem::Kind::Rectangle, rect};
+    DrawItem item;
+    item.kind = DrawItem::Kind::Rectangle;
+    item.rect = rect;
     item.penWidth = BarPen;
     item.fill = fill;
     return item;
