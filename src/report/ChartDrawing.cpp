@@ -28,7 +28,6 @@ const QColor SeriesFills[] = {QColor(80, 80, 80), QColor(190, 190, 190), QColor(
 DrawItem textAt(const QRectF& rect, const QString& text, const Font& font, HAlign align)
 {
     DrawItem item;
-    item.kind = DrawItem::Kind::Text;
     item.rect = rect;
     item.text = text;
     item.font = font;

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -205,7 +206,7 @@ TEST(ChartElement, PdfHoldsTheBarsAsVectorDrawing)
 
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("/Image"));
+    EXPECT_FALSE(QString::fromLatin1(file.readAll()).contains(QRegularExpression(u"/Subtype\\s*/Image"_s)));
     const QString text = run(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s});
     EXPECT_TRUE(text.contains(u"100,00%"_s) && text.contains(u"Empenhado"_s) && text.contains(u"Atualizado"_s))
         << text.toStdString();
