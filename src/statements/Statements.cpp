@@ -21,6 +21,9 @@
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
+#include "health/TFrmAnexo02SD.h"
+#include "health/TFrmAnexo03SD.h"
+#include "health/TFrmAnexo04SD.h"
 #include "health/TFrmSaude12_2005.h"
 #include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
 #include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
@@ -56,6 +59,9 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmGerAnaliseExecOrcFuncao>();
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
     registry.add<TFrmSaude12_2005>();
+    registry.add<TFrmAnexo02SD>();
+    registry.add<TFrmAnexo03SD>();
+    registry.add<TFrmAnexo04SD>();
     registry.add<TFrmEnsino1>();
 }
 
