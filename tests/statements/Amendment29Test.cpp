@@ -286,7 +286,8 @@ TEST_F(Amendment29, Anexo04SDPrintsAnEmptyAgreementWhenThereIsNone)
     const QString text = lines.join(u'\n');
     const auto has = [&](const QString& line) { return lines.contains(line); };
     EXPECT_TRUE(has(u"ESPECIFICAÇÃO DAS DESPESAS REALIZADAS COM RECURSOS DE CONVÊNIOS"_s)) << text.toStdString();
-    EXPECT_TRUE(has(u"PROCESSO | E M P E N H O | Convenio | Data | CREDOR | VALOR (R$)"_s));
+    EXPECT_TRUE(has(u"E M P E N H O"_s));
+    EXPECT_TRUE(has(u"PROCESSO | Convenio | Data | CREDOR | VALOR (R$)"_s));
     EXPECT_TRUE(has(u"No. | Elem.Desp. | Proj./Ativ."_s));
     EXPECT_TRUE(has(u"0002/2004 | 2 | 3.3.90.30.00 | 2010 | CONVÊNIO SUS - PAB | 05/01/2004 | DROGARIA CENTRAL | "
                     u"1.000,00"_s));
