@@ -21,6 +21,9 @@
 #include "general/TFrmAnexo18.h"
 #include "general/TFrmAnexo19.h"
 #include "general/TFrmAnexo20.h"
+#include "health/TFrmAnexo02SD.h"
+#include "health/TFrmAnexo03SD.h"
+#include "health/TFrmAnexo04SD.h"
 #include "health/TFrmSaude12_2005.h"
 #include "health/TFrmSaude13_2005.h"
 #include "health/TFrmSaude13_2005A.h"
@@ -68,6 +71,9 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmSaude14_2005>();
     registry.add<TFrmSaude15_2005>();
     registry.add<TFrmSaude16_2005>();
+    registry.add<TFrmAnexo02SD>();
+    registry.add<TFrmAnexo03SD>();
+    registry.add<TFrmAnexo04SD>();
     registry.add<TFrmEnsino1>();
 }
 
