@@ -6,6 +6,13 @@
 #include "assets/TFrmAnexo25.h"
 #include "assets/TFrmAnexo38.h"
 #include "education/TFrmEnsino1.h"
+#include "education/TFrmEnsino11A.h"
+#include "education/TFrmEnsino6.h"
+#include "education/TFrmEnsino7.h"
+#include "education/TFrmEnsino7_2005.h"
+#include "education/TFrmEnsino8.h"
+#include "education/TFrmEnsino8_2005.h"
+#include "education/TFrmEnsino9_2005.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -75,6 +82,13 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmAnexo03SD>();
     registry.add<TFrmAnexo04SD>();
     registry.add<TFrmEnsino1>();
+    registry.add<TFrmEnsino6>();
+    registry.add<TFrmEnsino7>();
+    registry.add<TFrmEnsino7_2005>();
+    registry.add<TFrmEnsino8>();
+    registry.add<TFrmEnsino8_2005>();
+    registry.add<TFrmEnsino9_2005>();
+    registry.add<TFrmEnsino11A>();
 }
 
 }  // namespace veror
