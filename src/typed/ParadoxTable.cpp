@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The library's header declares C functions without saying so.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <memory>
 

@@ -152,14 +152,14 @@ TEST_F(PhysicalFinancial, FirstShowingComputesAndPrintsTheMonth)
         IsSupersetOf({u"ANEXO IX.A"_s, u"DEMONSTRATIVO DE RESULTADOS FÍSICOS-FINANCEIROS GERAIS"_s,
                       u"3.1 PROFISSIONAIS DO MAGIST. ENS. FUND. PAGOS | 10.500,00 | 10.500,00 | 100,00"_s,
                       u"d)UNIDADES DE EQUIP. ADQUIRIDOS | 3.000,00 | 3.000,00 | 100,00"_s,
-                      u"SUBTOTAL | 10.500,00 | 10.500,00 | 100,00"_s, u"SUBTOTAL | 0,00 | 0,00 | 0,00"_s,
-                      u"SUBTOTAL | 6.650,50 | 6.650,50 | 100,00"_s, u"TOTAL | 17.150,50 | 17.150,50 | 100,00"_s,
+                      u"SUBTOTAL  | 10.500,00 | 10.500,00 | 100,00"_s, u"SUBTOTAL  | 0,00 | 0,00 | 0,00"_s,
+                      u"SUBTOTAL  | 6.650,50 | 6.650,50 | 100,00"_s, u"TOTAL  | 17.150,50 | 17.150,50 | 100,00"_s,
                       u"A) TOTAL DA RECEITA DO FUNDEF NO MÊS | 31.000,00"_s,
                       u"B) TOTAL DA RECEITA DO FUNDEF ACUMULADA NO ANO | 51.000,00"_s,
                       u"C) DESPESAS TOTAIS COM REMUNERAÇÃO DO MAGISTÉRIO NO MÊS | 10.500,00"_s,
                       u"E) DESPESAS TOTAIS COM CAPAC.DE PROFESSORES LEIGOS NO MÊS | 0,00"_s,
                       u"F) DESPESAS TOTAIS COM CAPAC.DE PROFESSORES LEIGOS NO ANO | 0,00"_s,
-                      u"G) DESPESAS TOTAIS COM OUTRAS AÇÕES DO ENS. FUND. NO MÊS | 6.650,50"_s,
+                      u"G) DESPESAS TOTAIS COM OUTRAS AÇÕES DO ENS. FUND. NO MÊS  | 6.650,50"_s,
                       u"H) DESPESAS TOTAIS COM OUTRAS AÇÕES DO ENS. FUND. NO ANO | 6.650,50"_s,
                       u"C/A = 33,87 | E/A = 0,00 | G/A = 21,45"_s, u"D/B = 20,59 | F/B = 0,00 | H/B = 13,04"_s}))
         << printed.join(u'\n').toStdString();
@@ -178,9 +178,9 @@ TEST_F(PhysicalFinancial, PaidBasisAddsThePaymentsOfTheMonth)
                               u"3 0   SECRETARIA DE EDUCACAO |  | 400.00 | 400.00 | 100.00"_s}));
     EXPECT_FALSE(QFile::exists(dataFolder() + u"MVX9.XML"_s));
     EXPECT_THAT(fixture.printedLines(),
-                IsSupersetOf({u"ANEXO IX.B"_s, u"5 . DESPESA PAGA - R$ 1,00"_s,
+                IsSupersetOf({u"ANEXO IX.B"_s, u"5 . DESPESA PAGA - R$ 1,00 | 6. %"_s,
                               u"    PAGAS COM RECURSOS DO FUNDEF | 7.1 VALOR - R$"_s,
-                              u"G) DESPESAS TOTAIS COM OUTRAS AÇÕES DO ENS. FUND. NO MÊS | 400,00"_s,
+                              u"G) DESPESAS TOTAIS COM OUTRAS AÇÕES DO ENS. FUND. NO MÊS  | 400,00"_s,
                               u"C/A = 0,00 | E/A = 0,00 | G/A = 1,29"_s}));
 }
 
@@ -271,6 +271,17 @@ void whenModal(const std::function<void(W&)>& action)
     timer->start(10);
 }
 
+// A picture of the window when VEROR_SCREENSHOTS names a folder for them.
+void screenshot(QWidget& window, const QString& fileName)
+{
+    const QString folder = qEnvironmentVariable("VEROR_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(folder + u'/' + fileName);
+}
+
 // The typing window of a form, with the export it imports from and the errors it hands on.
 struct Typing {
     Typing(veror::PhysicalFinancialForm& form, const QString& exportPath)
@@ -331,7 +342,7 @@ TEST_F(PhysicalFinancial, PayrollImportReplacesTheStaffPayLines)
     EXPECT_THAT(fixture.printedLines(),
                 IsSupersetOf({u"3.1 PROFISSIONAIS DO MAGIST. ENS. FUND. PAGOS | 0,00 | 0,00 | 0,00"_s,
                               u"PROFESSOR NÍVEL I | 12,00 | 18.345,67 | 18.345,67 | 100,00"_s,
-                              u"SUBTOTAL | 24.045,77 | 24.045,77 | 100,00"_s,
+                              u"SUBTOTAL  | 24.045,77 | 24.045,77 | 100,00"_s,
                               u"C) DESPESAS TOTAIS COM REMUNERAÇÃO DO MAGISTÉRIO NO MÊS | 24.045,77"_s}));
 }
 
@@ -394,6 +405,7 @@ TEST_F(PhysicalFinancial, FirstTypingComputesAndShowsTheMonthFirst)
     veror::TFrmEnsino9a form(fixture.services(), fixture.context(3));
     veror::PhysicalFinancialWindow window(form);
     EXPECT_EQ(window.windowTitle(), u"TCEMV - ENSINO ANEXO 09.A (DESPESA EMPENHADA)"_s);
+    screenshot(window, u"ensino9a.png"_s);
     QStringList typingTitles;
     std::size_t deliveredBeforeTyping = 0;
     whenModal<veror::PhysicalFinancialTypingWindow>([&](veror::PhysicalFinancialTypingWindow& window) {
@@ -408,6 +420,7 @@ TEST_F(PhysicalFinancial, FirstTypingComputesAndShowsTheMonthFirst)
         model.setData(model.index(last, 0), u"1"_s, Qt::EditRole);
         model.setData(model.index(last, 1), u"MONITOR"_s, Qt::EditRole);
         model.setData(model.index(last, 3), u"150,25"_s, Qt::EditRole);
+        screenshot(*typing, u"ensino9a-digitacao.png"_s);
         for (QPushButton* button : typing->findChildren<QPushButton*>())
             if (button->text() == u"&Fechar"_s)
                 button->click();

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QString>
 
+// The library's header declares C functions without saying so.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <cstdlib>
 #include <cstring>
