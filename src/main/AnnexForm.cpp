@@ -76,6 +76,11 @@ void AnnexForm::SpeedButton1Click()
     }
 }
 
+void AnnexForm::showModal(QWidget*)
+{
+    SpeedButton1Click();
+}
+
 void AnnexForm::generate()
 {
     compute();

@@ -14,6 +14,8 @@
 
 #include <set>
 
+class QWidget;
+
 namespace core {
 class DataModule;
 class Prompter;
@@ -63,6 +65,9 @@ public:
 
     // Runs the statement's queries and fills its result tables, without printing.
     virtual void compute() = 0;
+    // Statements whose window has buttons of its own show it modally and generate when
+    // the user asks; the others generate at once.
+    virtual void showModal(QWidget* parent);
 
 protected:
     // Hands the result tables to the report and hangs the statement's own hooks on it.

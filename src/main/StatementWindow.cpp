@@ -50,6 +50,10 @@ void StatementWindow::step(int done)
 void WindowedRunner::run(const CatalogueEntry& entry, const QString& form, const RunContext& context)
 {
     const std::unique_ptr<AnnexForm> statement = m_registry.prepare(entry, form, context);
+    if (entry.modal) {
+        statement->showModal(m_parent);
+        return;
+    }
     const std::unique_ptr<StatementWindow> window =
         std::make_unique<StatementWindow>(entry.caption.section(u" - "_s, 0, 0), m_parent);
     window->show();

@@ -13,6 +13,8 @@
 #include "education/TFrmEnsino8.h"
 #include "education/TFrmEnsino8_2005.h"
 #include "education/TFrmEnsino9_2005.h"
+#include "education/TFrmEnsino9B.h"
+#include "education/TFrmEnsino9a.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -89,6 +91,8 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmEnsino8_2005>();
     registry.add<TFrmEnsino9_2005>();
     registry.add<TFrmEnsino11A>();
+    registry.add<TFrmEnsino9a>();
+    registry.add<TFrmEnsino9B>();
 }
 
 }  // namespace veror
