@@ -6,6 +6,14 @@
 #include "assets/TFrmAnexo25.h"
 #include "assets/TFrmAnexo38.h"
 #include "education/TFrmEnsino1.h"
+#include "education/TFrmEnsino10A_2005.h"
+#include "education/TFrmEnsino10_2005.h"
+#include "education/TFrmEnsino11_2005.h"
+#include "education/TFrmEnsino3.h"
+#include "education/TFrmEnsino4.h"
+#include "education/TFrmEnsino4_2005.h"
+#include "education/TFrmEnsino5_2005.h"
+#include "education/TFrmEnsino6_2005.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -57,6 +65,14 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
     registry.add<TFrmSaude12_2005>();
     registry.add<TFrmEnsino1>();
+    registry.add<TFrmEnsino3>();
+    registry.add<TFrmEnsino4>();
+    registry.add<TFrmEnsino4_2005>();
+    registry.add<TFrmEnsino5_2005>();
+    registry.add<TFrmEnsino6_2005>();
+    registry.add<TFrmEnsino10_2005>();
+    registry.add<TFrmEnsino10A_2005>();
+    registry.add<TFrmEnsino11_2005>();
 }
 
 }  // namespace veror
