@@ -2,6 +2,7 @@
 
 #include "ChartCodes.h"
 #include "HealthExpenseDemo.h"
+#include "EducationPayablesDemo.h"
 #include "Ledger.h"
 #include "RegisterWriter.h"
 #include "TableWriter.h"
@@ -113,6 +114,7 @@ public:
         writeClosing();
         writeBankAccounts();
         writeHealthExpenseDemo(m_transaction, m_plan.year);
+        writeEducationPayables(m_transaction, m_m, m_plan.year);
         if (m_plan.year >= 2013)
             writeCourtBalances();
         return {m_ledger.rowCount(), static_cast<std::int64_t>(m_plan.commitments.size()),

@@ -15,6 +15,14 @@
 #include "education/TFrmEnsino9_2005.h"
 #include "education/TFrmEnsino9B.h"
 #include "education/TFrmEnsino9a.h"
+#include "education/TFrmEnsino10A_2005.h"
+#include "education/TFrmEnsino10_2005.h"
+#include "education/TFrmEnsino11_2005.h"
+#include "education/TFrmEnsino3.h"
+#include "education/TFrmEnsino4.h"
+#include "education/TFrmEnsino4_2005.h"
+#include "education/TFrmEnsino5_2005.h"
+#include "education/TFrmEnsino6_2005.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -93,6 +101,14 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmEnsino11A>();
     registry.add<TFrmEnsino9a>();
     registry.add<TFrmEnsino9B>();
+    registry.add<TFrmEnsino3>();
+    registry.add<TFrmEnsino4>();
+    registry.add<TFrmEnsino4_2005>();
+    registry.add<TFrmEnsino5_2005>();
+    registry.add<TFrmEnsino6_2005>();
+    registry.add<TFrmEnsino10_2005>();
+    registry.add<TFrmEnsino10A_2005>();
+    registry.add<TFrmEnsino11_2005>();
 }
 
 }  // namespace veror

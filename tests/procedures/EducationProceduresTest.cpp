@@ -323,6 +323,62 @@ TEST(EducationRestosAPagarProcedure, UpTo2005TheResourceIsTheVinculosName)
     }
 }
 
+// The bank balances are floating values: an account holding 0.004 has nothing to draw
+// on, and one holding 887,808.4399999999 holds 887,808.44. The empty-looking account
+// comes first in account order; were it taken, the commitment it cannot cover would be
+// marked split although one account pays it whole.
+TEST(EducationRestosAPagarProcedure, BalancesAreComparedInCents)
+{
+    struct Case {
+        const char* procedure;
+        QString accounts;
+        QStringList rows;
+    };
+    const QString tail = u" | 0200601 - SECRETARIA DE EDUCACAO | "_s;
+    const QString own = u"12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL"_s + tail;
+    const Case cases[] = {
+        {"SPX_MV_IN14_TC06",
+         uR"(INSERT INTO DESCON (CONTA, BANCO, AGENCIA, SALDO, TIPO, VINGRUPO, VINCODIGO)
+                VALUES ('B0', '341', '0000', 0.004, 'EA', '001', '001');
+             UPDATE DESCON SET SALDO = 887808.4399999999 WHERE CONTA = 'B1';)"_s,
+         {u"11.111.111/0001-11 | CONSTRUTORA ALFA | 40/2016 | 301/2016-OR | 10/03/2016 | "_s + own
+              + u"1000.00 | 001 | 1111 | B1"_s,
+          u"22.222.222/0001-22 | PAPELARIA BETA | 41/2016 | 302/2016-OR | 10/04/2016 | "_s + own
+              + u"300.00 | 001 | 1111 | B1"_s,
+          u"55.555.555/0001-55 | TRANSPORTES GAMA | 44/2016 | 305/2016-OR | 10/06/2016 | "_s + own
+              + u"-50.00 | 001 | 1111 | B1"_s}},
+        {"SPX_MV_IN14_TC11",
+         uR"(INSERT INTO DESCON (CONTA, BANCO, AGENCIA, SALDO, TIPO, VINGRUPO, VINCODIGO)
+                VALUES ('B35', '341', '0000', 0.004, 'FA', '005', '001');
+             UPDATE DESCON SET SALDO = 887808.4399999999 WHERE CONTA = 'B4';)"_s,
+         {u"11.111.111/0001-11 | CONSTRUTORA ALFA | 45/2016 | 306/2016-OR | 10/07/2016 | "
+          u"FM - FUNDEF MAGISTERIO (60%) | 12.361.0005.2010.0001"_s
+          + tail + u"300.00 | 001 | 4444 | B4"_s}},
+    };
+    for (const Case& c : cases) {
+        ProcedureDatabase db;
+        db.run(educationRestos(2016));
+        db.run(c.accounts);
+        const QStringList rows = db.rows(u"SELECT * FROM "_s + QString::fromLatin1(c.procedure) + u"('001', '001')"_s);
+        const QStringList fundRows =
+            db.rows(u"SELECT * FROM "_s + QString::fromLatin1(c.procedure) + u"('005', '001')"_s);
+        EXPECT_EQ(rows + fundRows, c.rows) << c.procedure;
+    }
+}
+
+// A commitment without a type is no reserve: it stays in the register, its number
+// without a type after it.
+TEST(EducationRestosAPagarProcedure, ACommitmentWithoutTypeIsRegistered)
+{
+    ProcedureDatabase db;
+    db.run(educationRestos(2016));
+    db.run(u"UPDATE DESPES SET TPEM = NULL WHERE PKEMP = 4"_s);
+    EXPECT_EQ(db.rows(u"SELECT * FROM SPX_MV_IN14_TC06('001', '002')"_s),
+              QStringList{u"22.222.222/0001-22 | PAPELARIA BETA | 43/2016 | 304/2016- | 10/05/2016 | "
+                          u"12.365.0005.2001.0001 | EI - ENSINO INFANTIL | 0200601 - SECRETARIA DE EDUCACAO | "
+                          u"250.00 |  |  | "_s});
+}
+
 namespace {
 
 // The fund's year. Accounts: FA1 ("FA", 1,000.00 on 1 January, 1,800.00 now), FU1 ("FU",
