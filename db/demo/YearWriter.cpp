@@ -1,6 +1,7 @@
 #include "YearWriter.h"
 
 #include "ChartCodes.h"
+#include "FundYearDemo.h"
 #include "Ledger.h"
 #include "RegisterWriter.h"
 #include "TableWriter.h"
@@ -111,6 +112,7 @@ public:
         closeMonths();
         writeClosing();
         writeBankAccounts();
+        writeFundPayables(m_transaction, m_m);
         if (m_plan.year >= 2013)
             writeCourtBalances();
         return {m_ledger.rowCount(), static_cast<std::int64_t>(m_plan.commitments.size()),

@@ -6,6 +6,8 @@
 #include "assets/TFrmAnexo25.h"
 #include "assets/TFrmAnexo38.h"
 #include "education/TFrmEnsino1.h"
+#include "education/TFrmEnsino11B.h"
+#include "education/TFrmEnsino11C.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -57,6 +59,8 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
     registry.add<TFrmSaude12_2005>();
     registry.add<TFrmEnsino1>();
+    registry.add<TFrmEnsino11B>();
+    registry.add<TFrmEnsino11C>();
 }
 
 }  // namespace veror
