@@ -3,6 +3,7 @@
 #include "ChartCodes.h"
 #include "HealthExpenseDemo.h"
 #include "EducationPayablesDemo.h"
+#include "FundYearDemo.h"
 #include "Ledger.h"
 #include "RegisterWriter.h"
 #include "TableWriter.h"
@@ -115,6 +116,7 @@ public:
         writeBankAccounts();
         writeHealthExpenseDemo(m_transaction, m_plan.year);
         writeEducationPayables(m_transaction, m_m, m_plan.year);
+        writeFundPayables(m_transaction, m_m);
         if (m_plan.year >= 2013)
             writeCourtBalances();
         return {m_ledger.rowCount(), static_cast<std::int64_t>(m_plan.commitments.size()),

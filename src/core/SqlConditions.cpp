@@ -35,4 +35,9 @@ QString notLike(const QString& column, const QString& pattern)
     return u"("_s + column + u" IS NULL OR "_s + column + u" NOT LIKE "_s + pattern + u")"_s;
 }
 
+QString plus(const QString& a, const QString& b)
+{
+    return u"(COALESCE("_s + a + u", 0) + COALESCE("_s + b + u", 0))"_s;
+}
+
 }  // namespace core::sql

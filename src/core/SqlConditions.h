@@ -40,4 +40,7 @@ QDate dayAfter(const QDate& lastDay);
 // "(CODRE IS NULL OR CODRE NOT LIKE '9%')".
 QString notLike(const QString& column, const QString& pattern);
 
+// `a + b`, with an empty side counted as 0: "(COALESCE(a, 0) + COALESCE(b, 0))".
+QString plus(const QString& a, const QString& b);
+
 }  // namespace core::sql

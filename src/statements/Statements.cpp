@@ -23,6 +23,8 @@
 #include "education/TFrmEnsino4_2005.h"
 #include "education/TFrmEnsino5_2005.h"
 #include "education/TFrmEnsino6_2005.h"
+#include "education/TFrmEnsino11B.h"
+#include "education/TFrmEnsino11C.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -109,6 +111,8 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmEnsino10_2005>();
     registry.add<TFrmEnsino10A_2005>();
     registry.add<TFrmEnsino11_2005>();
+    registry.add<TFrmEnsino11B>();
+    registry.add<TFrmEnsino11C>();
 }
 
 }  // namespace veror

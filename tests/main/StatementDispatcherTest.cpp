@@ -111,6 +111,15 @@ TEST_F(Dispatch, AnnualQuestions)
          {},
          Answer::No,
          {u"obs 14/16"_s, u"run TFrmSaude16_2005"_s}},
+        // The fund's year statements cover the whole year in any month, once confirmed.
+        {"fund Anexo 11C in March, declined", u"CheckBox65"_s, 3, {Answer::No}, {health}, Answer::No, {}},
+        {"fund Anexo 11B in March, accepted",
+         u"CheckBox64"_s,
+         3,
+         {Answer::Yes},
+         {health},
+         Answer::No,
+         {u"obs 14/11B"_s, u"run TFrmEnsino11B"_s}},
     };
     for (const Case& c : cases) {
         host.log.clear();

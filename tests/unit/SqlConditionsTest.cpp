@@ -27,6 +27,8 @@ TEST(SqlConditions, WritesTheNullSafeForms)
         {"before", core::sql::before(u"datae"_s, u"L1"_s), u"datae < :L1"_s},
         // A line without code is not a "9" line.
         {"not like", core::sql::notLike(u"CODRE"_s, u"'9%'"_s), u"(CODRE IS NULL OR CODRE NOT LIKE '9%')"_s},
+        // An allocation without alterations keeps its initial amount.
+        {"plus", core::sql::plus(u"D.DOTAC"_s, u"D.ALTDO"_s), u"(COALESCE(D.DOTAC, 0) + COALESCE(D.ALTDO, 0))"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.name;

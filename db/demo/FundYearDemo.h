@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Municipality.h"
+
+namespace fb {
+class Transaction;
+}
+
+namespace kaldademo {
+
+// The education fund's payables of earlier years (restos a pagar of its 60 % and 40 %
+// shares) taken up on 1 January and paid in the year from the fund's own accounts: the
+// 60 % share's from an "FU" account, the 40 % share's from an "FA" account. Written after
+// the bank accounts, whose current balance the payments lower. From 2007 (FUNDEB) on.
+void writeFundPayables(fb::Transaction& transaction, const Municipality& municipality);
+
+}  // namespace kaldademo
