@@ -1,9 +1,9 @@
 #include "YearWriter.h"
 
 #include "ChartCodes.h"
-#include "HealthExpenseDemo.h"
 #include "EducationPayablesDemo.h"
 #include "FundYearDemo.h"
+#include "HealthExpenseDemo.h"
 #include "Ledger.h"
 #include "RegisterWriter.h"
 #include "TableWriter.h"
