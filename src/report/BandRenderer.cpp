@@ -33,6 +33,7 @@ DrawItem shapeItem(const Element& element, DrawItem::Kind kind, const QRectF& re
     item.rect = rect;
     item.text = kind == DrawItem::Kind::Picture ? element.text : QString();
     item.penWidth = element.penWidth;
+    item.fill = element.fill;
     return item;
 }
 

@@ -53,7 +53,8 @@ struct Element {
     TotalFunction function = TotalFunction::Sum;
     QString over;  // Total: the group whose header restarts it; empty = whole report
     Variable variable = Variable::PageNumber;
-    double penWidth = 0.2;  // Line/Rectangle, millimetres
+    double penWidth = 0.2;  // Line/Rectangle, millimetres; a rectangle of 0 has no outline
+    QString fill;           // Rectangle: the colour inside it ("#dddddd"), empty for none
 
     bool operator==(const Element&) const = default;
 };

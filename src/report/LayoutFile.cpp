@@ -224,6 +224,7 @@ const std::vector<Property<Element>>& elementProperties()
         member(u"over"_s, &Element::over, TextCodec()),
         member(u"variable"_s, &Element::variable, variables),
         member(u"penWidth"_s, &Element::penWidth, NumberCodec()),
+        member(u"fill"_s, &Element::fill, TextCodec()),
     };
     return properties;
 }

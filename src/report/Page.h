@@ -21,6 +21,7 @@ struct DrawItem {
     Font font;
     HAlign align = HAlign::Left;
     double penWidth = 0.2;
+    QString fill;  // Rectangle: its colour ("#dddddd"), painted beneath every other item
 
     bool operator==(const DrawItem&) const = default;
 };

@@ -56,6 +56,11 @@ void paintPage(QPainter& painter, const Page& page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Shading first, so that it never covers a text or a rule laid out before it.
+    painter.setPen(Qt::NoPen);
+    for (const DrawItem& item : page.items)
+        if (item.kind == DrawItem::Kind::Rectangle && !item.fill.isEmpty())
+            painter.fillRect(toDevice(item.rect), QColor(item.fill));
     painter.setBrush(Qt::NoBrush);
     // Building a QFont and switching to it is the costly part of a text run: skip it
     // while consecutive runs share a style, as the cells of a detail line do.
@@ -79,6 +84,8 @@ void paintPage(QPainter& painter, const Page& page)
             painter.drawLine(rect.topLeft(), rect.bottomRight());
             break;
         case DrawItem::Kind::Rectangle:
+            if (item.penWidth <= 0)
+                break;
             painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.drawRect(rect);
             break;

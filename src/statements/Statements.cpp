@@ -6,6 +6,17 @@
 #include "assets/TFrmAnexo25.h"
 #include "assets/TFrmAnexo38.h"
 #include "education/TFrmEnsino1.h"
+#include "education/TFrmEnsino2.h"
+#include "education/TFrmEnsino2_2005.h"
+#include "education/TFrmEnsino2_2006.h"
+#include "education/TFrmEnsino3_2005.h"
+#include "education/TFrmEnsino3A_2006.h"
+#include "education/TFrmEnsino3_2007.h"
+#include "education/TFrmEnsino5.h"
+#include "education/TFrmEnsino8A_2007.h"
+#include "education/TFrmEnsino8_2006.h"
+#include "education/TFrmEnsino9A_2007.h"
+#include "education/TFrmEnsino9_2006.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
 #include "general/TFrmAnexo02.h"
@@ -57,6 +68,17 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmGerAnaliseExecOrcPrograma>();
     registry.add<TFrmSaude12_2005>();
     registry.add<TFrmEnsino1>();
+    registry.add<TFrmEnsino2_2005>();
+    registry.add<TFrmEnsino3_2005>();
+    registry.add<TFrmEnsino3_2007>();
+    registry.add<TFrmEnsino8A_2007>();
+    registry.add<TFrmEnsino9A_2007>();
+    registry.add<TFrmEnsino2_2006>();
+    registry.add<TFrmEnsino3A_2006>();
+    registry.add<TFrmEnsino8_2006>();
+    registry.add<TFrmEnsino9_2006>();
+    registry.add<TFrmEnsino2>();
+    registry.add<TFrmEnsino5>();
 }
 
 }  // namespace veror

@@ -40,6 +40,7 @@ ReportLayout everyOption()
     rule.penWidth = 0.3;
     Element frame = rule;
     frame.kind = ElementKind::Rectangle;
+    frame.fill = u"#dddddd"_s;
     Element arms;
     arms.kind = ElementKind::Picture;
     arms.text = u"brasao.svg"_s;

@@ -81,6 +81,7 @@ DrawItem drawItemOf(const Element& e, const QSizeF& sizeMm)
     item.font = e.font;
     item.align = e.align;
     item.penWidth = e.penWidth;
+    item.fill = e.fill;
     // A memo wraps its text inside its frame when printed; any other text is printed on
     // one line, made to fit.
     if (item.kind == DrawItem::Kind::Text && e.kind != ElementKind::Memo)
