@@ -53,9 +53,12 @@ void EducationPaidExpense::bind(ReportBinding& report)
     m_captions.print(report);
     // A line's own row is shaded, its payments are not.
     report.onBeforePrint(u"grifa"_s, [](report::ElementPrint& print) { print.visible = isBudgetLine(print.row); });
-    // A line's PAGOMES already holds its payments listed below it: the month's total
-    // counts each line once, not its payments again.
-    report.onTotalLine(u"TOTAISPAGOMES"_s, isBudgetLine);
+    // A line's PAGOMES already holds its payments listed below it: the totals add the
+    // lines' own rows, not their payments again.
+    for (const report::Band& band : report.layout().bands)
+        for (const report::Element& element : band.elements)
+            if (element.kind == report::ElementKind::Total)
+                report.onTotalLine(element.name, isBudgetLine);
     report.addTable(u"QREMPENHOS"_s, m_qrEmpenhos);
 }
 
