@@ -20,7 +20,7 @@ namespace {
 const QString ScriptResource = u":/procedures/procedures.sql"_s;
 
 const QString MessageTitle = u"VER-OR"_s;
-const QString SuccessMessage = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 23.10.2012"_s;
+const QString SuccessMessage = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 14.12.2026"_s;
 const QString FailureMessage = u"O seguinte erro ocorreu:"_s;
 // Old servers (before 1.5) do not know CREATE OR ALTER: the likeliest cause at a
 // municipality, hence the pointer to a newer server.
@@ -60,7 +60,7 @@ QString stampScript()
 
 }  // namespace
 
-const QString ProcedureInstaller::Stamp = u"Última Atualização: 23.10.2012"_s;
+const QString ProcedureInstaller::Stamp = u"Última Atualização: 14.12.2026"_s;
 
 ProcedureInstaller::ProcedureInstaller(core::DataModule& dm, core::Prompter& prompter) : m_dm(dm), m_prompter(prompter)
 {}

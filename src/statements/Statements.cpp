@@ -12,18 +12,29 @@
 #include "education/TFrmEnsino11B.h"
 #include "education/TFrmEnsino11C.h"
 #include "education/TFrmEnsino11_2005.h"
+#include "education/TFrmEnsino2.h"
+#include "education/TFrmEnsino2_2005.h"
+#include "education/TFrmEnsino2_2006.h"
 #include "education/TFrmEnsino3.h"
+#include "education/TFrmEnsino3A_2006.h"
+#include "education/TFrmEnsino3_2005.h"
+#include "education/TFrmEnsino3_2007.h"
 #include "education/TFrmEnsino4.h"
 #include "education/TFrmEnsino4_2005.h"
+#include "education/TFrmEnsino5.h"
 #include "education/TFrmEnsino5_2005.h"
 #include "education/TFrmEnsino6.h"
 #include "education/TFrmEnsino6_2005.h"
 #include "education/TFrmEnsino7.h"
 #include "education/TFrmEnsino7_2005.h"
 #include "education/TFrmEnsino8.h"
+#include "education/TFrmEnsino8A_2007.h"
 #include "education/TFrmEnsino8_2005.h"
+#include "education/TFrmEnsino8_2006.h"
+#include "education/TFrmEnsino9A_2007.h"
 #include "education/TFrmEnsino9B.h"
 #include "education/TFrmEnsino9_2005.h"
+#include "education/TFrmEnsino9_2006.h"
 #include "education/TFrmEnsino9a.h"
 #include "general/TFrmAnexo01.h"
 #include "general/TFrmAnexo01_2013.h"
@@ -113,6 +124,17 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmEnsino11_2005>();
     registry.add<TFrmEnsino11B>();
     registry.add<TFrmEnsino11C>();
+    registry.add<TFrmEnsino2_2005>();
+    registry.add<TFrmEnsino3_2005>();
+    registry.add<TFrmEnsino3_2007>();
+    registry.add<TFrmEnsino8A_2007>();
+    registry.add<TFrmEnsino9A_2007>();
+    registry.add<TFrmEnsino2_2006>();
+    registry.add<TFrmEnsino3A_2006>();
+    registry.add<TFrmEnsino8_2006>();
+    registry.add<TFrmEnsino9_2006>();
+    registry.add<TFrmEnsino2>();
+    registry.add<TFrmEnsino5>();
 }
 
 }  // namespace veror

@@ -16,7 +16,7 @@ using veror::ProcedureInstaller;
 
 namespace {
 
-const QString Success = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 23.10.2012"_s;
+const QString Success = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 14.12.2026"_s;
 const QString OldServer =
     u"O erro pode ter ocorrido por você estar utilizando uma versão anterior a versão 1.5 do firebird! faça o "
     u"download da versão atualizada do firebird\nhttps://firebirdsql.org/en/downloads/"_s;
@@ -83,7 +83,7 @@ public:
     {
         return column(connection(),
                       u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$DESCRIPTION = "
-                      u"'Última Atualização: 23.10.2012' ORDER BY 1"_s);
+                      u"'Última Atualização: 14.12.2026' ORDER BY 1"_s);
     }
     QStringList erroMessages()
     {
@@ -110,7 +110,7 @@ TEST(ProcedureInstaller, TheScriptCreatesTheTwentyProceduresInOrder)
 {
     EXPECT_EQ(ProcedureInstaller::procedureNames(), AllProcedures);
     EXPECT_EQ(ProcedureInstaller::stampedProcedureNames(), StampedProcedures);
-    EXPECT_EQ(ProcedureInstaller::Stamp, u"Última Atualização: 23.10.2012"_s);
+    EXPECT_EQ(ProcedureInstaller::Stamp, u"Última Atualização: 14.12.2026"_s);
     const QString script = ProcedureInstaller::script();
     EXPECT_TRUE(script.startsWith(u"SET TERM ^ ;\n"_s));
     EXPECT_TRUE(script.endsWith(u"SET TERM ; ^\n"_s));
@@ -141,7 +141,7 @@ TEST(ProcedureInstaller, OneStampedProcedureIsEnoughToRunNothing)
 {
     YearDatabase year;
     year.run(u"CREATE PROCEDURE SPX_MV_IN22_TC03 RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END"_s);
-    year.run(u"COMMENT ON PROCEDURE SPX_MV_IN22_TC03 IS 'Última Atualização: 23.10.2012'"_s);
+    year.run(u"COMMENT ON PROCEDURE SPX_MV_IN22_TC03 IS 'Última Atualização: 14.12.2026'"_s);
 
     year.install();
     EXPECT_TRUE(year.prompter.shown.empty());
@@ -151,15 +151,20 @@ TEST(ProcedureInstaller, OneStampedProcedureIsEnoughToRunNothing)
     EXPECT_TRUE(year.connection().isOpen());
 }
 
+// An older stamp marks bodies older than this program's (those of 23.10.2012 summed with
+// operators that drop a commitment without type or a missing amount): they are replaced.
 TEST(ProcedureInstaller, AnOlderStampDoesNotCount)
 {
-    YearDatabase year;
-    year.run(u"CREATE PROCEDURE SPX_MV_IN13_TC08 RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END"_s);
-    year.run(u"COMMENT ON PROCEDURE SPX_MV_IN13_TC08 IS 'Última Atualização: 01.02.2010'"_s);
+    for (const QString& older : {u"Última Atualização: 01.02.2010"_s, u"Última Atualização: 23.10.2012"_s}) {
+        SCOPED_TRACE(older.toStdString());
+        YearDatabase year;
+        year.run(u"CREATE PROCEDURE SPX_MV_IN13_TC08 RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END"_s);
+        year.run(u"COMMENT ON PROCEDURE SPX_MV_IN13_TC08 IS '"_s + older + u"'"_s);
 
-    year.install();
-    EXPECT_EQ(year.prompter.texts(), QStringList{Success});
-    EXPECT_EQ(year.stampedProcedures(), sorted(StampedProcedures));
+        year.install();
+        EXPECT_EQ(year.prompter.texts(), QStringList{Success});
+        EXPECT_EQ(year.stampedProcedures(), sorted(StampedProcedures));
+    }
 }
 
 TEST(ProcedureInstaller, AnExistingErroKeepsItsMessage)

@@ -183,6 +183,37 @@ TEST(PdfOutput, AmountWiderThanItsCellShowsWhole)
     }
 }
 
+// A shaded rectangle without outline, laid out after the text of its row (as a band's own
+// elements come after its table blocks), is painted beneath it: the text stays black on
+// the grey, and no frame is drawn around the grey.
+TEST(PdfOutput, ShadingLiesBeneathTheText)
+{
+    DrawItem text;
+    text.rect = QRectF(10, 10, 60, 5);
+    text.text = u"████"_s;
+    text.font.pointSize = 12;
+    DrawItem shade;
+    shade.kind = DrawItem::Kind::Rectangle;
+    shade.rect = QRectF(5, 8, 80, 9);
+    shade.penWidth = 0;
+    shade.fill = u"#dddddd"_s;
+    Page page{QSizeF(100, 30), {text, shade}};
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"sombra.pdf"_s);
+    PdfExporter::write({page}, pdf, u"Sombra"_s);
+    const QImage image = firstPageImage(pdf);
+    ASSERT_FALSE(image.isNull());
+    const auto grey = [&](double xMm, double yMm) {
+        return qGray(
+            image.pixel(static_cast<int>(xMm / MmPerInch * RasterDpi), static_cast<int>(yMm / MmPerInch * RasterDpi)));
+    };
+    EXPECT_NEAR(grey(80, 12), 0xdd, 3);    // shaded, beyond the text
+    EXPECT_LT(grey(12, 12.5), 64);         // the text's ink over the shade
+    EXPECT_NEAR(grey(5.05, 12), 0xdd, 3);  // the left edge: grey, no rule
+    EXPECT_EQ(grey(90, 12), 255);          // outside: white
+}
+
 TEST(PdfOutput, PrinterMakesTheCopiesAsked)
 {
     core::Dataset data = trialBalance();
