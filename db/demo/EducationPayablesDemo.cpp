@@ -12,6 +12,7 @@ namespace {
 
 // Keys of this generator: allocations, commitments and orders from 96,000,001.
 constexpr int FirstKey = 96'000'001;
+constexpr int LiquidationKeyOffset = 500'000;  // liquidation keys, beside their commitments' in the same range
 
 struct Payment {
     QString commitmentType;  // the education slice
@@ -55,6 +56,8 @@ void writeEducationPayables(fb::Transaction& transaction, const Municipality& m,
     TableWriter despes(transaction, u"DESPES"_s,
                        {u"PKEMP"_s, u"NEMPG"_s, u"FICHA"_s, u"CODIF"_s, u"DATAE"_s, u"VADEM"_s, u"TPEM"_s, u"TIPO"_s,
                         u"CATEC_ANT"_s, u"CFPRO_ANT"_s, u"PROC"_s, u"VINGRUPO"_s, u"VINCODIGO"_s});
+    TableWriter liquidations(transaction, u"LIQUIDACAO"_s,
+                             {u"PKLIQ"_s, u"PKEMP"_s, u"NUMSUB"_s, u"DATAE"_s, u"VALOR"_s});
     TableWriter orders(transaction, u"ORDPAG"_s, {u"ORDPG"_s, u"DTPAG"_s, u"COMP"_s, u"HISTORICO"_s});
     TableWriter paid(transaction, u"ORDPAGEMP"_s, {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"VALOR"_s});
     TableWriter cheques(transaction, u"CHEQORD"_s, {u"ORDPG"_s, u"CONTA"_s, u"CHEQN"_s, u"VALOR"_s});
@@ -83,12 +86,14 @@ void writeEducationPayables(fb::Transaction& transaction, const Municipality& m,
         // Most are paid whole; some leave a part for later.
         const std::int64_t cents = random.chance(70) ? committed : committed * random.between(30, 90) / 100;
         const QDate march(year, 3, payment.day);
+        // Taken up on 1 January as processed restos a pagar: committed and liquidated then.
+        const QDate opening(year, 1, 1);
         despes.add({pkemp, nempg, allocationOf[payment.commitmentType],
-                    static_cast<int>(random.between(1, m.creditorCount())),
-                    QDate(year - 1, static_cast<int>(random.between(2, 11)), static_cast<int>(random.between(1, 28))),
-                    money(committed), u"OR"_s, payment.commitmentType, action->elements.front(), cfpro,
+                    static_cast<int>(random.between(1, m.creditorCount())), opening, money(committed), u"OR"_s,
+                    payment.commitmentType, action->elements.front(), cfpro,
                     u"96%1/%2"_s.arg(pkemp - FirstKey, 2, 10, QChar(u'0')).arg(year - 1), action->binding.group,
                     action->binding.code});
+        liquidations.add({pkemp + LiquidationKeyOffset, pkemp, 0, opening, money(committed)});
         const int ordpg = pkemp;
         orders.add({ordpg, march, u"S"_s, u"Pagamento de restos a pagar - empenho %1"_s.arg(nempg)});
         paid.add({ordpg, pkemp, 0, money(cents)});

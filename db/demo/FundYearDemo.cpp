@@ -57,9 +57,7 @@ public:
           m_paid(transaction, u"ORDPAGEMP"_s, {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"VALOR"_s}),
           m_cheques(transaction, u"CHEQORD"_s, {u"ORDPG"_s, u"CONTA"_s, u"CHEQN"_s, u"VALOR"_s}),
           m_split(transaction, u"RATEIO_PAGAMENTO"_s,
-                  {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"CONTA"_s, u"NEMPG"_s, u"DTLAN"_s, u"VALOR"_s}),
-          m_bank(transaction, u"ORDCAI"_s,
-                 {u"NUMORD"_s, u"CONTA"_s, u"DTLAN"_s, u"DEBIT"_s, u"CREDI"_s, u"HISTORICO"_s})
+                  {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"CONTA"_s, u"NEMPG"_s, u"DTLAN"_s, u"VALOR"_s})
     {}
 
     void run()
@@ -106,17 +104,13 @@ private:
         m_paid.add({key, key, 0, money(cents)});
         m_cheques.add({key, account.conta, u"97%1"_s.arg(key % 10'000, 4, 10, QChar(u'0')), money(cents)});
         m_split.add({key, key, 0, account.conta, key, paidOn, money(cents)});
-        m_bank.add({key, account.conta, paidOn, money(cents), money(0),
-                    u"Pagamento de restos a pagar - empenho %1"_s.arg(key)});
-        fb::Query balance(m_transaction, u"UPDATE DESCON SET SALDO = SALDO - ? WHERE CONTA = ?"_s);
-        balance.bind(0, money(cents)).bind(1, account.conta).execute();
     }
 
     fb::Transaction& m_transaction;
     const Municipality& m_m;
     DemoRandom m_random;
     int m_key = FirstKey;
-    TableWriter m_lines, m_commitments, m_liquidations, m_orders, m_paid, m_cheques, m_split, m_bank;
+    TableWriter m_lines, m_commitments, m_liquidations, m_orders, m_paid, m_cheques, m_split;
 };
 
 }  // namespace

@@ -157,12 +157,8 @@ std::optional<LaidBand> BandRenderer::render(const BoundBand& band, const Row& r
     for (const Printed& p : printed)
         if (p.growth > 0)
             laid.height = std::max(laid.height, band.band->height + shiftOf(*p.bound->element, printed) + p.growth);
-    // Shadings first, so that the band's texts and rules are drawn over them.
-    const auto shading = [](const Printed& p) { return !p.bound->element->fill.isEmpty(); };
-    for (const bool under : {true, false})
-        for (const Printed& p : printed)
-            if (shading(p) == under)
-                appendItems(p, shiftOf(*p.bound->element, printed), laid.height, laid);
+    for (const Printed& p : printed)
+        appendItems(p, shiftOf(*p.bound->element, printed), laid.height, laid);
     std::sort(laid.breaks.begin(), laid.breaks.end());
     return laid;
 }

@@ -57,8 +57,8 @@ struct Element {
     QString over;  // Total/Chart: the group whose header restarts it; empty = whole report
     Variable variable = Variable::PageNumber;
     double penWidth = 0.2;  // Line/Rectangle, millimetres; a rectangle of 0 has no outline
-    // Rectangle: the colour it is filled with ("#dddddd"), empty for none. A filled
-    // rectangle is a shading: it lies under the other elements of its band.
+    // Rectangle: the colour it is filled with ("#dddddd"), empty for none. A fill is
+    // painted beneath every text and rule of the page: a shading.
     QString fill;
     ChartSpec chart;  // Chart: its categories, series and reference lines
 

@@ -56,6 +56,10 @@ void paintPage(QPainter& painter, const Page& page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Fills first (shadings, chart bars), so that none covers a text or a rule laid out before it.
+    for (const DrawItem& item : page.items)
+        if (item.kind == DrawItem::Kind::Rectangle && item.fill.isValid())
+            painter.fillRect(toDevice(item.rect), item.fill);
     painter.setBrush(Qt::NoBrush);
     // Building a QFont and switching to it is the costly part of a text run: skip it
     // while consecutive runs share a style, as the cells of a detail line do.
@@ -79,13 +83,10 @@ void paintPage(QPainter& painter, const Page& page)
             painter.drawLine(rect.topLeft(), rect.bottomRight());
             break;
         case DrawItem::Kind::Rectangle:
-            if (item.penWidth > 0)
-                painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            else
-                painter.setPen(Qt::NoPen);
-            painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+            if (item.penWidth <= 0)
+                break;
+            painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.drawRect(rect);
-            painter.setBrush(Qt::NoBrush);
             break;
         case DrawItem::Kind::Picture: drawPicture(painter, item.text, rect); break;
         }

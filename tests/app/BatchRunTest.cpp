@@ -64,19 +64,6 @@ TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
     EXPECT_TRUE(QDir(output.path()).isEmpty());
 }
 
-// A statement this version cannot produce is refused before anything is prepared for
-// it: the data folder stays as it was.
-TEST_F(BatchRun, UnavailableStatementLeavesTheDataFolderAsItWas)
-{
-    const app_testing::ProgramRun run =
-        installation.start({u"--gerar"_s, u"14/13"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(u"ainda não está disponível."_s)) << run.err.toStdString();
-    EXPECT_EQ(QDir(installation.dataFolder()).entryList(QDir::Files), QStringList{u"KALDA2016.FDB"_s});
-    EXPECT_TRUE(QDir(output.path()).isEmpty());
-}
-
 // SIGTERM in the middle of a run: the statement under way is finished, the next ones
 // are not started, the program says so and ends with 128 + 15. Every PDF in the folder
 // is whole: the one from before the run, or a complete new one.

@@ -8,6 +8,7 @@
 #include "report/Pipeline.h"
 #include "report/ReportEngine.h"
 #include "report/TextMeasure.h"
+#include "report/ValueFormatter.h"
 
 #include <gtest/gtest.h>
 
@@ -150,19 +151,23 @@ TEST(PrintedAmounts, EveryMoneyColumnOfEveryLayoutPrintsTheWholeAmount)
 }
 
 // An amount up to the hundreds of millions prints whole at its column's own font, without
-// shrinking.
+// shrinking, under either money mask of the statements (the second keeps a blank before the
+// minus sign).
 TEST(PrintedAmounts, EveryMoneyColumnHoldsNineDigitsAtItsOwnFont)
 {
+    const std::set<QString> moneyMasks = {u"#,0.00;-#,0.00"_s, u"#,#0.00; -#,#0.00"_s};
+    const core::Value widest(core::Decimal(-99999999999, 2));
     for (const veror::StatementInfo& info : testing_support::registeredForms()) {
         SCOPED_TRACE(info.form.toStdString());
         const report::ReportLayout layout = veror::AnnexForm::builtInLayout(info);
         int amounts = 0;
         for (const report::Band& band : layout.bands)
             for (const report::Element& e : band.elements)
-                if (e.mask == u"#,0.00;-#,0.00"_s) {
+                if (moneyMasks.contains(e.mask)) {
                     ++amounts;
-                    EXPECT_LE(report::TextMeasure::widthMm(e.font, u"-999.999.999,99"_s), e.width)
-                        << e.name.toStdString();
+                    const QString text = report::ValueFormatter(e.mask).format(widest);
+                    EXPECT_LE(report::TextMeasure::widthMm(e.font, text), e.width)
+                        << e.name.toStdString() << " " << text.toStdString();
                 }
         EXPECT_GT(amounts, 0);
     }
