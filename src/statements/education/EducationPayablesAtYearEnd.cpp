@@ -4,38 +4,16 @@
 #include "core/fb/Query.h"
 #include "core/fb/QueryTable.h"
 #include "main/ReportBinding.h"
+#include "statements/base/PayablesSplitFields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace veror {
-namespace {
-
-using core::FieldType;
-
-std::vector<core::FieldDef> empenhosFields()
-{
-    return {
-        {u"OUT_CNPJ"_s, FieldType::String, 18},
-        {u"OUT_FORNECEDOR"_s, FieldType::String, 50},
-        {u"OUT_PROCESSO"_s, FieldType::String, 20},
-        {u"OUT_EMPENHO"_s, FieldType::String, 20},
-        {u"OUT_DATA"_s, FieldType::Date},
-        {u"OUT_FUNCIONAL"_s, FieldType::String, 21},
-        {u"OUT_FONTERECURSO"_s, FieldType::String, 40},
-        {u"OUT_UNIDADE"_s, FieldType::String, 60},
-        {u"OUT_VLINSCRITO"_s, FieldType::Decimal, 15, 2},
-        {u"OUT_BANCO"_s, FieldType::String, 3},
-        {u"OUT_AGENCIA"_s, FieldType::String, 6},
-        {u"OUT_CONTA"_s, FieldType::String, 12},
-    };
-}
-
-}  // namespace
 
 EducationPayablesAtYearEnd::EducationPayablesAtYearEnd(const StatementInfo& info, QString procedure,
                                                        StatementServices& services, const RunContext& context)
     : AnnexForm(info, services, context), m_procedure(std::move(procedure)),
-      m_qrEmpenhos(u"QREMPENHOS"_s, empenhosFields())
+      m_qrEmpenhos(u"QREMPENHOS"_s, payablesSplitFields())
 {}
 
 // The lines of a commitment split over several accounts share creditor and commitment:
