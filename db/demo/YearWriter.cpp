@@ -3,6 +3,7 @@
 #include "ChartCodes.h"
 #include "EducationPayablesDemo.h"
 #include "FundYearDemo.h"
+#include "HealthEducationBasisDemo.h"
 #include "HealthExpenseDemo.h"
 #include "Ledger.h"
 #include "RegisterWriter.h"
@@ -117,6 +118,7 @@ public:
         writeHealthExpenseDemo(m_transaction, m_plan.year);
         writeEducationPayables(m_transaction, m_m, m_plan.year);
         writeFundPayables(m_transaction, m_m);
+        writeHealthEducationBasis(m_transaction, m_plan.year);
         if (m_plan.year >= 2013)
             writeCourtBalances();
         return {m_ledger.rowCount(), static_cast<std::int64_t>(m_plan.commitments.size()),

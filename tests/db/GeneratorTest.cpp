@@ -331,6 +331,41 @@ TEST_F(GeneratedYear, CourtBalancesSumTheirAccountsAndCloseTheBudget)
               u"0"_s);
 }
 
+TEST_F(GeneratedYear, AppliesInHealthAndInTheFundWhatARealMunicipalityApplies)
+{
+    // The managerial analysis of the applications: health paid with own resources against
+    // the taxes and constitutional transfers, the fund's two shares paid from its account
+    // against the fund's revenue, up to March and for the year.
+    const QString payments = uR"(
+        SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP
+          JOIN DESDIS C ON C.FICHA = B.FICHA JOIN DESCON D ON D.CONTA = A.CONTA
+          LEFT JOIN VINCODIGO E ON E.VINGRUPO = D.VINGRUPO AND E.VINCODIGO = D.VINCODIGO
+          LEFT JOIN VINCODIGO FD ON FD.VINGRUPO = C.VINGRUPO AND FD.VINCODIGO = C.VINCODIGO
+         WHERE A.DTLAN < '%1' AND (%2))"_s;
+    const QString revenue =
+        u"SELECT SUM(A.VAREC) FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA WHERE A.DTLAN < '%1' AND (%2)"_s;
+    const QString base = u"B.CODRE STARTING WITH '1112' OR B.CODRE STARTING WITH '1113' OR B.CODRE STARTING WITH "
+                         "'1721.01' OR B.CODRE STARTING WITH '1722.01' OR B.CODRE STARTING WITH '1931.11'"_s;
+    const QString fund = u"B.CODRE STARTING WITH '1724' OR (B.CODRE STARTING WITH '1325' AND B.TIPO = 'FU')"_s;
+    struct Case {
+        const char* name;
+        QString paid, revenue;
+        double low, high;
+    };
+    const std::vector<Case> cases = {
+        {"health", u"C.FUNCAO = '10' AND E.TIPO = 'R' AND FD.TIPO = 'R'"_s, base, 15, 25},
+        {"fund 60%", u"C.TIPO = 'FM' AND D.TIPO = 'FU'"_s, fund, 60, 100},
+        {"fund 40%", u"C.TIPO = 'FO' AND D.TIPO = 'FU'"_s, fund, 10, 40},
+    };
+    for (const QString& end : {u"2016-04-01"_s, u"2017-01-01"_s})
+        for (const Case& c : cases) {
+            const double percent =
+                scalar(payments.arg(end, c.paid)).toDouble() * 100 / scalar(revenue.arg(end, c.revenue)).toDouble();
+            EXPECT_GE(percent, c.low) << c.name << " before " << end.toStdString();
+            EXPECT_LE(percent, c.high) << c.name << " before " << end.toStdString();
+        }
+}
+
 TEST(DemoGenerator, OpeningBalancesGiveEachYearItsNetPosition)
 {
     // A and B of the trial balance's result transfer: the uncovered liabilities (351101)
