@@ -30,10 +30,10 @@ using Monthly = std::array<std::int64_t, 13>;  // cents of each month, 1 to 12
 // The revenue the minimum applications are measured against: the municipality's taxes
 // and the constitutional transfers, with their fines and active debt.
 const QStringList BasePrefixes = {
-    u"1112.02"_s,    u"1113.05"_s,    u"1112.08"_s, u"1112.04"_s, u"1721.01.02"_s, u"1721.01.12"_s,
-    u"1721.01.05"_s, u"1721.32"_s,    u"1721.36"_s, u"1722.01.01"_s, u"1722.01.02"_s, u"1722.32"_s,
-    u"1911.02"_s,    u"1911.38"_s,    u"1911.39"_s, u"1911.40"_s, u"1931.01"_s,    u"1931.11"_s,
-    u"1931.12"_s,    u"1931.13"_s,    u"1913.02"_s, u"1913.11"_s, u"1913.12"_s,    u"1913.13"_s,
+    u"1112.02"_s,    u"1113.05"_s, u"1112.08"_s, u"1112.04"_s,    u"1721.01.02"_s, u"1721.01.12"_s,
+    u"1721.01.05"_s, u"1721.32"_s, u"1721.36"_s, u"1722.01.01"_s, u"1722.01.02"_s, u"1722.32"_s,
+    u"1911.02"_s,    u"1911.38"_s, u"1911.39"_s, u"1911.40"_s,    u"1931.01"_s,    u"1931.11"_s,
+    u"1931.12"_s,    u"1931.13"_s, u"1913.02"_s, u"1913.11"_s,    u"1913.12"_s,    u"1913.13"_s,
 };
 
 QString baseCondition()
@@ -116,14 +116,19 @@ private:
 
     std::optional<Line> line(const QString& where)
     {
-        fb::Query query(m_transaction, u"SELECT FIRST 1 FICHA, BALCO, TIPO, CATEC, CFPRO, VINGRUPO, VINCODIGO "
-                                       u"FROM DESDIS WHERE "_s
-                                           + where + u" ORDER BY FICHA"_s);
+        fb::Query query(m_transaction,
+                        u"SELECT FIRST 1 FICHA, BALCO, TIPO, CATEC, CFPRO, VINGRUPO, VINCODIGO "
+                        u"FROM DESDIS WHERE "_s
+                            + where + u" ORDER BY FICHA"_s);
         query.execute();
         if (!query.next())
             return std::nullopt;
-        return Line{static_cast<int>(query.value(0).toInt()), query.value(1).toString(), query.value(2).toString(),
-                    query.value(3).toString(),  query.value(4).toString(), query.value(5).toString(),
+        return Line{static_cast<int>(query.value(0).toInt()),
+                    query.value(1).toString(),
+                    query.value(2).toString(),
+                    query.value(3).toString(),
+                    query.value(4).toString(),
+                    query.value(5).toString(),
                     query.value(6).toString()};
     }
 
@@ -235,24 +240,14 @@ private:
         const int key = nextKey();
         const bool payables = line.catec.isEmpty();
         const int codif = application.payroll ? Payroll : Suppliers[m_random.below(2)];
-        m_commitments.add({key,
-                           key,
-                           0,
-                           line.ficha,
-                           codif,
-                           committed,
-                           money(cents),
-                           money(0),
-                           u"OR"_s,
-                           line.tipo.isEmpty() ? core::Value() : core::Value(line.tipo),
-                           payables ? core::Value() : core::Value(line.catec),
-                           payables ? core::Value(application.payablesElement) : core::Value(),
-                           payables ? core::Value(line.cfpro) : core::Value(),
-                           u"DD%1/%2"_s.arg(key % 10'000, 4, 10, QChar(u'0')).arg(committed.year() - (payables ? 1 : 0)),
-                           paidOn,
-                           liquidated,
-                           line.group,
-                           line.code});
+        m_commitments.add(
+            {key, key, 0, line.ficha, codif, committed, money(cents), money(0), u"OR"_s,
+             line.tipo.isEmpty() ? core::Value() : core::Value(line.tipo),
+             payables ? core::Value() : core::Value(line.catec),
+             payables ? core::Value(application.payablesElement) : core::Value(),
+             payables ? core::Value(line.cfpro) : core::Value(),
+             u"DD%1/%2"_s.arg(key % 10'000, 4, 10, QChar(u'0')).arg(committed.year() - (payables ? 1 : 0)), paidOn,
+             liquidated, line.group, line.code});
         m_liquidations.add({nextKey(), key, 0, liquidated, money(cents)});
         const int order = nextKey();
         m_orders.add({order, paidOn, u"S"_s, history});
@@ -289,8 +284,8 @@ private:
     TableWriter m_commitments{m_transaction,
                               u"DESPES"_s,
                               {u"PKEMP"_s, u"NEMPG"_s, u"SUBEM"_s, u"FICHA"_s, u"CODIF"_s, u"DATAE"_s, u"VADEM"_s,
-                               u"ANULA"_s, u"TPEM"_s, u"TIPO"_s, u"CATEC"_s, u"CATEC_ANT"_s, u"CFPRO_ANT"_s,
-                               u"PROC"_s, u"DTPAG"_s, u"VENCI"_s, u"VINGRUPO"_s, u"VINCODIGO"_s}};
+                               u"ANULA"_s, u"TPEM"_s, u"TIPO"_s, u"CATEC"_s, u"CATEC_ANT"_s, u"CFPRO_ANT"_s, u"PROC"_s,
+                               u"DTPAG"_s, u"VENCI"_s, u"VINGRUPO"_s, u"VINCODIGO"_s}};
     TableWriter m_liquidations{
         m_transaction, u"LIQUIDACAO"_s, {u"PKLIQ"_s, u"PKEMP"_s, u"NUMSUB"_s, u"DATAE"_s, u"VALOR"_s}};
     TableWriter m_orders{m_transaction, u"ORDPAG"_s, {u"ORDPG"_s, u"DTPAG"_s, u"COMP"_s, u"HISTORICO"_s}};

@@ -50,29 +50,39 @@ struct LineDefinition {
     QString nome, filtro;
 };
 
-const std::vector<LineDefinition> HealthLines = {
+// The tax and transfer revenue both minimum applications are measured against, as the
+// accounting staff define it: the municipality's taxes with their fines and active debt,
+// the union's and the state's shares.
+const std::vector<LineDefinition> RevenueBaseLines = {
     {u"1"_s, 1, u"RECEITA DE IMPOSTOS"_s, QString()},
     {u"1"_s, 1, u"IPTU"_s, u"RECDIS.CODRE LIKE '1112.02%'"_s},
     {u"1"_s, 1, u"ISS"_s, u"RECDIS.CODRE LIKE '1113.05%'"_s},
-    {u"1"_s, 2, u"RECEITA DE TRANSFERÊNCIAS CONSTITUCIONAIS"_s, QString()},
-    {u"1"_s, 2, u"COTA-PARTE FPM"_s, u"RECDIS.CODRE LIKE '1721.01.02%'"_s},
-    {u"1"_s, 2, u"COTA-PARTE ICMS"_s, u"RECDIS.CODRE LIKE '1722.01.01%'"_s},
+    {u"1"_s, 1, u"ITBI, IRRF, MULTAS E DÍVIDA ATIVA DOS IMPOSTOS"_s,
+     u"RECDIS.CODRE LIKE '1112.08%' OR RECDIS.CODRE LIKE '1112.04%' OR RECDIS.CODRE LIKE '1911%' "
+     u"OR RECDIS.CODRE LIKE '1931%'"_s},
+    {u"1"_s, 2, u"TRANSFERÊNCIAS DA UNIÃO"_s, QString()},
+    {u"1"_s, 2, u"COTA-PARTE FPM E ITR"_s, u"RECDIS.CODRE LIKE '1721.01.02%' OR RECDIS.CODRE LIKE '1721.01.05%'"_s},
+    {u"1"_s, 3, u"TRANSFERÊNCIAS DO ESTADO"_s, QString()},
+    {u"1"_s, 3, u"COTA-PARTE ICMS"_s, u"RECDIS.CODRE LIKE '1722.01.01%'"_s},
+    {u"1"_s, 3, u"COTA-PARTE IPVA"_s, u"RECDIS.CODRE LIKE '1722.01.02%'"_s},
 };
 
+// Education besides the base: the fund's revenue, and the cost centres of its two
+// shares (annexes 8 and 9), grouped as the typing of the fund's statements shows them.
 const std::vector<LineDefinition> EducationLines = {
-    {u"1"_s, 1, u"RECEITA DE IMPOSTOS"_s, QString()},
-    {u"1"_s, 1, u"IPTU"_s, u"RECDIS.CODRE LIKE '1112.02%'"_s},
-    {u"1"_s, 1, u"ISS"_s, u"RECDIS.CODRE LIKE '1113.05%'"_s},
-    {u"1"_s, 2, u"RECEITA DE TRANSFERÊNCIAS CONSTITUCIONAIS"_s, QString()},
-    {u"1"_s, 2, u"COTA-PARTE FPM"_s, u"RECDIS.CODRE LIKE '1721.01.02%'"_s},
-    {u"1"_s, 2, u"COTA-PARTE ICMS"_s, u"RECDIS.CODRE LIKE '1722.01.01%'"_s},
-    {u"1"_s, 3, u"RECEITAS DO FUNDEB"_s,
+    {u"1"_s, 4, u"RECEITAS DO FUNDEB"_s,
      u"RECDIS.CODRE LIKE '1724%' OR (RECDIS.CODRE LIKE '1325%' AND RECDIS.TIPO = 'FU')"_s},
-    {u"8"_s, 1, u"REMUNERAÇÃO DO MAGISTÉRIO"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.11%'"_s},
-    {u"8"_s, 1, u"OBRIGAÇÕES PATRONAIS"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.13%'"_s},
+    {u"8"_s, 1, u"VENCIMENTOS DO MAGISTÉRIO"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC = '3.1.90.11.10'"_s},
+    {u"8"_s, 1, u"VANTAGENS, FÉRIAS, 13º SALÁRIO E HORAS EXTRAS"_s,
+     u"DESDIS.TIPO = 'FM' AND (DESDIS.CATEC LIKE '3.1.90.16%' "
+     u"OR (DESDIS.CATEC LIKE '3.1.90.11.1%' AND DESDIS.CATEC <> '3.1.90.11.10'))"_s},
+    {u"8"_s, 2, u"OBRIGAÇÕES PATRONAIS"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.CATEC LIKE '3.1.90.13%'"_s},
+    {u"8"_s, 3, u"RESTOS A PAGAR DO MAGISTÉRIO"_s, u"DESDIS.TIPO = 'FM' AND DESDIS.EXTRA = 'S'"_s},
     {u"9"_s, 1, u"MATERIAL DE CONSUMO"_s, u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.30%'"_s},
-    {u"9"_s, 1, u"SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"_s,
-     u"DESDIS.TIPO = 'FO' AND DESDIS.CATEC LIKE '3.3.90.39%'"_s},
+    {u"9"_s, 2, u"SERVIÇOS DE TERCEIROS E EQUIPAMENTOS"_s,
+     u"DESDIS.TIPO = 'FO' AND (DESDIS.CATEC LIKE '3.3.90.39%' OR DESDIS.CATEC LIKE '3.3.90.36%' "
+     u"OR DESDIS.CATEC LIKE '4.4.90.52%')"_s},
+    {u"9"_s, 3, u"RESTOS A PAGAR DO FUNDEB 40%"_s, u"DESDIS.TIPO = 'FO' AND DESDIS.EXTRA = 'S'"_s},
 };
 
 void writeLineDefinitions(fb::Transaction& transaction, const QString& table, const std::vector<LineDefinition>& lines)
@@ -208,9 +218,10 @@ void writeRegisters(fb::Transaction& transaction, const Municipality& municipali
     writeBanksAndCreditors(transaction, municipality);
     writeClassification(transaction, municipality);
     writeAll(transaction, u"CADEST"_s, {u"CADPRO"_s, u"DISC1"_s, u"UNID1"_s}, Products);
-    writeLineDefinitions(transaction, u"MVS1"_s, HealthLines);
+    writeLineDefinitions(transaction, u"MVS1"_s, RevenueBaseLines);
     // Up to 2006 the education fund was FUNDEF.
-    std::vector<LineDefinition> education = EducationLines;
+    std::vector<LineDefinition> education = RevenueBaseLines;
+    education.insert(education.end(), EducationLines.begin(), EducationLines.end());
     if (municipality.year() < 2007)
         for (LineDefinition& line : education)
             line.nome.replace(u"FUNDEB"_s, u"FUNDEF"_s);
