@@ -1,8 +1,12 @@
 #include "DemoDatabase.h"
 
 #include "KaldaDatabase.h"
+#include "PayrollFileDemo.h"
 
 #include "core/fb/Transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +25,7 @@ WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerR
     fb::Transaction transaction(*connection);
     const WrittenYear written = writeYear(transaction, municipality, plan);
     transaction.commit();
+    writePayrollFile(*connection, QFileInfo(path).dir().filePath(u"C_ANEXO9.DB"_s), year);
     return written;
 }
 

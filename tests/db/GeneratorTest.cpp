@@ -5,6 +5,8 @@
 #include "Municipality.h"
 #include "YearPlan.h"
 
+#include "statements/education/PayrollImport.h"
+
 #include "core/fb/FbError.h"
 #include "core/fb/Query.h"
 
@@ -364,6 +366,37 @@ TEST_F(GeneratedYear, AppliesInHealthAndInTheFundWhatARealMunicipalityApplies)
             EXPECT_GE(percent, c.low) << c.name << " before " << end.toStdString();
             EXPECT_LE(percent, c.high) << c.name << " before " << end.toStdString();
         }
+}
+
+TEST_F(GeneratedYear, WritesBesideTheDatabaseThePayrollExportTheFundsTypingImports)
+{
+    // The staff categories of March as the import reads them, by name in descending
+    // order; December pays the 13th salary; the year's payroll is what the year commits
+    // on the teachers' pay, give or take the months' variation.
+    const QString path = s_folder->filePath(u"C_ANEXO9.DB"_s);
+    const std::vector<veror::PayrollCategory> march = veror::PayrollImport::read(path, 3, 2016);
+    ASSERT_EQ(march.size(), 7u);
+    EXPECT_EQ(march.front().name, u"SUPERVISOR EDUCACIONAL"_s);
+    EXPECT_EQ(march[1].name, u"PROFESSOR NÍVEL SUPERIOR"_s);
+    // Six teachers at about R$ 3.200 a month.
+    EXPECT_EQ(march[1].count, 6);
+    EXPECT_EQ(march[1].amount.toString(), u"18624.42"_s);
+    EXPECT_EQ(march.back().name, u"COORDENADOR PEDAGÓGICO"_s);
+    const auto total = [&](int month) {
+        double sum = 0;
+        for (const veror::PayrollCategory& category : veror::PayrollImport::read(path, month, 2016))
+            sum += category.amount.toDouble();
+        return sum;
+    };
+    EXPECT_NEAR(total(12) / total(3), 2.0, 0.1);
+    double year = 0;
+    for (int month = 1; month <= 12; ++month)
+        year += total(month);
+    const double committed = scalar(u"SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                                    "WHERE D.TIPO = 'FM' AND D.EXTRA = 'N' AND E.TPEM <> 'RD'"_s)
+                                 .toDouble();
+    EXPECT_NEAR(year / committed, 1.0, 0.03);
+    EXPECT_TRUE(veror::PayrollImport::read(path, 3, 2015).empty());
 }
 
 TEST(DemoGenerator, OpeningBalancesGiveEachYearItsNetPosition)
