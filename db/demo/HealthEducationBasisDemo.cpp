@@ -52,14 +52,16 @@ struct Line {
     QString balco, tipo, catec, cfpro, group, code;
 };
 
-// One minimum application: what it counts as paid (over the apportionment A, the
-// commitment B, its line C, the paying account D and the vínculos of the account E and
-// of the line FD), the share of the revenue it reaches, the account that pays it, the
-// line of the year before's payables with their element, and the year's lines with
-// their shares in per mille.
+// One minimum application: what it counts as paid (each condition over the
+// apportionment A, the commitment B, its line C, the paying account D and the vínculos
+// of the account E and of the line FD, summed apart) and the revenue deductions it counts
+// as applied, the share of the revenue it reaches, the account that pays it, the line of
+// the year before's payables with their element, and the year's lines with their shares
+// in per mille.
 struct Application {
     QString name;
-    QString counted;
+    QStringList counted;
+    QString deducted;
     int perMille = 0;
     QString account;
     std::optional<Line> payables;
@@ -77,6 +79,7 @@ public:
         const Monthly base = revenue(baseCondition());
         const Monthly fund = revenue(FundRevenue);
         apply(health(), base);
+        apply(education(), base);
         apply(fundShare(u"FM"_s, 660, 740), fund);
         apply(fundShare(u"FO"_s, 180, 230), fund);
         writeSupplement();
@@ -144,19 +147,40 @@ private:
             application.lines.push_back({*found, share});
     }
 
-    // Health services paid with the health fund's own resources: its staff.
-    Application health()
+    // What a unit pays with its own resources (vínculo `group` "001"), from its account
+    // of type `accountTipo`: its staff.
+    Application ownResources(const QString& name, const QString& group, const QString& accountTipo, int lowPerMille,
+                             int highPerMille)
     {
-        const QString own = u"FUNCAO = '10' AND VINGRUPO = '002' AND VINCODIGO = '001'"_s;
+        const QString own = u"VINGRUPO = '%1' AND VINCODIGO = '001'"_s.arg(group);
         Application application;
-        application.name = u"pessoal da saúde"_s;
-        application.counted = u"C.FUNCAO = '10' AND E.TIPO = 'R' AND FD.TIPO = 'R'"_s;
-        application.perMille = static_cast<int>(m_random.between(165, 190));
-        application.account = account(u"TIPO = 'SA' AND VINGRUPO = '002' AND VINCODIGO = '001'"_s);
+        application.name = name;
+        application.perMille = static_cast<int>(m_random.between(lowPerMille, highPerMille));
+        application.account = account(u"TIPO = '%1' AND "_s.arg(accountTipo) + own);
         application.payables = line(u"EXTRA = 'S' AND BALCO = '%1' AND "_s.arg(chart::RestosProcessed) + own);
         application.payablesElement = u"3.1.90.11.00"_s;
         addLine(application, u"EXTRA = 'N' AND CATEC STARTING WITH '3.1.90.11' AND "_s + own, 800);
         addLine(application, u"EXTRA = 'N' AND CATEC STARTING WITH '3.1.90.13' AND "_s + own, 200);
+        return application;
+    }
+
+    // Health services paid with the health fund's own resources.
+    Application health()
+    {
+        Application application = ownResources(u"pessoal da saúde"_s, u"002"_s, u"SA"_s, 165, 190);
+        application.counted = {u"C.FUNCAO = '10' AND E.TIPO = 'R' AND FD.TIPO = 'R'"_s};
+        return application;
+    }
+
+    // Infant and fundamental education paid with own resources, their payables paid from
+    // other than the education account, and what the base gives up to form the fund.
+    Application education()
+    {
+        Application application = ownResources(u"pessoal da educação"_s, u"003"_s, u"EA"_s, 270, 300);
+        application.counted = {u"C.TIPO IN ('EI', 'EF') AND E.TIPO = 'R'"_s,
+                               u"C.EXTRA = 'S' AND C.BALCO STARTING WITH '3211' AND B.TIPO IN ('EI', 'EF') "
+                               u"AND (D.TIPO IS NULL OR D.TIPO <> 'EA') AND E.TIPO = 'R'"_s};
+        application.deducted = u"B.CODRE STARTING WITH '972'"_s;
         return application;
     }
 
@@ -168,7 +192,7 @@ private:
         const QString share = u"TIPO = '%1'"_s.arg(tipo);
         Application application;
         application.name = teaching ? u"remuneração do magistério"_s : u"manutenção das escolas"_s;
-        application.counted = u"C.TIPO = '%1' AND D.TIPO = 'FU'"_s.arg(tipo);
+        application.counted = {u"C.TIPO = '%1' AND D.TIPO = 'FU'"_s.arg(tipo)};
         application.perMille = static_cast<int>(m_random.between(lowPerMille, highPerMille));
         application.account = account(u"TIPO = 'FU'"_s);
         application.payables = line(u"EXTRA = 'S' AND BALCO STARTING WITH '3211' AND "_s + share);
@@ -185,20 +209,28 @@ private:
 
     // Tops each month up so that the expense accumulated since January reaches the
     // application's share of the revenue accumulated since January.
-    void apply(const Application& application, const Monthly& revenue)
+    void apply(const Application& application, const Monthly& income)
     {
         if (application.account.isEmpty())
             return;
-        const Monthly spent = paid(application.counted);
+        std::vector<Monthly> spent;
+        for (const QString& condition : application.counted)
+            spent.push_back(paid(condition));
+        // Deductions are collected as negative revenue.
+        const Monthly deducted = application.deducted.isEmpty() ? Monthly{} : revenue(application.deducted);
         std::int64_t revenueSoFar = 0, spentSoFar = 0;
         for (int month = 1; month <= 12; ++month) {
-            revenueSoFar += revenue[month];
-            spentSoFar += spent[month];
-            const std::int64_t missing = (revenueSoFar * application.perMille / 1000 - spentSoFar) / 100 * 100;
-            if (missing < 1'000'00)
+            revenueSoFar += income[month];
+            spentSoFar -= deducted[month];
+            for (const Monthly& part : spent)
+                spentSoFar += part[month];
+            const std::int64_t missing = revenueSoFar * application.perMille / 1000 - spentSoFar;
+            // A real month pays a little more or less than what it lacks.
+            const std::int64_t cents = missing * (1000 + m_random.between(-80, 80)) / 1000 / 100 * 100;
+            if (cents < 1'000'00)
                 continue;
-            if (month <= 3 ? payPayables(application, month, missing) : payMonth(application, month, missing))
-                spentSoFar += missing;
+            if (month <= 3 ? payPayables(application, month, cents) : payMonth(application, month, cents))
+                spentSoFar += cents;
         }
     }
 
@@ -278,7 +310,7 @@ private:
 
     fb::Transaction& m_transaction;
     int m_year;
-    DemoRandom m_random{Seed};
+    DemoRandom m_random{Seed + static_cast<std::uint64_t>(m_year)};
     int m_keys = 0;
     std::map<int, std::int64_t> m_supplements;  // ficha, cents committed on it
     TableWriter m_commitments{m_transaction,

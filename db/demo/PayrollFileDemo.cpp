@@ -62,9 +62,10 @@ struct DocumentDeleter {
 // What the year commits on the fund's teaching pay, in cents.
 std::int64_t teachingPay(fb::Connection& connection)
 {
-    fb::Query query(connection, u"SELECT CAST(ROUND(SUM(E.VADEM) * 100, 0) AS BIGINT) FROM DESPES E "
-                                u"JOIN DESDIS D ON D.FICHA = E.FICHA "
-                                u"WHERE D.TIPO = 'FM' AND D.EXTRA = 'N' AND COALESCE(E.TPEM, '') <> 'RD'"_s);
+    fb::Query query(connection,
+                    u"SELECT CAST(ROUND(SUM(E.VADEM) * 100, 0) AS BIGINT) FROM DESPES E "
+                    u"JOIN DESDIS D ON D.FICHA = E.FICHA "
+                    u"WHERE D.TIPO = 'FM' AND D.EXTRA = 'N' AND COALESCE(E.TPEM, '') <> 'RD'"_s);
     return query.scalar().toInt();
 }
 
@@ -87,7 +88,8 @@ std::vector<Row> payroll(std::int64_t yearCents, int year)
             const std::int64_t cents = i + 1 == categories().size() ? left : total * category.perMille / 1'000;
             left -= cents;
             const double perHead = category.pay2016 * 100 * payFactor;
-            const long staff = std::max(1L, std::lround(static_cast<double>(month) * category.perMille / 1'000 / perHead));
+            const long staff =
+                std::max(1L, std::lround(static_cast<double>(month) * category.perMille / 1'000 / perHead));
             rows.push_back({u"%1/%2"_s.arg(m, 2, 10, QChar(u'0')).arg(year), category.name, staff, cents / 100.0});
         }
     }

@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -351,18 +353,32 @@ TEST_F(GeneratedYear, AppliesInHealthAndInTheFundWhatARealMunicipalityApplies)
     const QString fund = u"B.CODRE STARTING WITH '1724' OR (B.CODRE STARTING WITH '1325' AND B.TIPO = 'FU')"_s;
     struct Case {
         const char* name;
-        QString paid, revenue;
+        QStringList paid;
+        QString deducted, revenue;
         double low, high;
     };
     const std::vector<Case> cases = {
-        {"health", u"C.FUNCAO = '10' AND E.TIPO = 'R' AND FD.TIPO = 'R'"_s, base, 15, 25},
-        {"fund 60%", u"C.TIPO = 'FM' AND D.TIPO = 'FU'"_s, fund, 60, 100},
-        {"fund 40%", u"C.TIPO = 'FO' AND D.TIPO = 'FU'"_s, fund, 10, 40},
+        {"health", {u"C.FUNCAO = '10' AND E.TIPO = 'R' AND FD.TIPO = 'R'"_s}, {}, base, 15, 25},
+        // Education counts its payables paid from other accounts twice, as the analysis does,
+        // and the deductions that form the fund.
+        {"education",
+         {u"C.TIPO IN ('EI', 'EF') AND E.TIPO = 'R'"_s,
+          u"C.EXTRA = 'S' AND C.BALCO STARTING WITH '3211' AND B.TIPO IN ('EI', 'EF') "
+          "AND (D.TIPO IS NULL OR D.TIPO <> 'EA') AND E.TIPO = 'R'"_s},
+         u"B.CODRE STARTING WITH '972'"_s,
+         base,
+         25,
+         35},
+        {"fund 60%", {u"C.TIPO = 'FM' AND D.TIPO = 'FU'"_s}, {}, fund, 60, 100},
+        {"fund 40%", {u"C.TIPO = 'FO' AND D.TIPO = 'FU'"_s}, {}, fund, 10, 40},
     };
+    const auto amount = [&](const QString& sql) { return scalar(sql).toDouble(); };
     for (const QString& end : {u"2016-04-01"_s, u"2017-01-01"_s})
         for (const Case& c : cases) {
-            const double percent =
-                scalar(payments.arg(end, c.paid)).toDouble() * 100 / scalar(revenue.arg(end, c.revenue)).toDouble();
+            double applied = c.deducted.isEmpty() ? 0 : -amount(revenue.arg(end, c.deducted));
+            for (const QString& paid : c.paid)
+                applied += amount(payments.arg(end, paid));
+            const double percent = applied * 100 / amount(revenue.arg(end, c.revenue));
             EXPECT_GE(percent, c.low) << c.name << " before " << end.toStdString();
             EXPECT_LE(percent, c.high) << c.name << " before " << end.toStdString();
         }
@@ -378,16 +394,16 @@ TEST_F(GeneratedYear, WritesBesideTheDatabaseThePayrollExportTheFundsTypingImpor
     ASSERT_EQ(march.size(), 7u);
     EXPECT_EQ(march.front().name, u"SUPERVISOR EDUCACIONAL"_s);
     EXPECT_EQ(march[1].name, u"PROFESSOR NÍVEL SUPERIOR"_s);
-    // Six teachers at about R$ 3.200 a month.
-    EXPECT_EQ(march[1].count, 6);
-    EXPECT_EQ(march[1].amount.toString(), u"18624.42"_s);
-    EXPECT_EQ(march.back().name, u"COORDENADOR PEDAGÓGICO"_s);
     const auto total = [&](int month) {
         double sum = 0;
         for (const veror::PayrollCategory& category : veror::PayrollImport::read(path, month, 2016))
             sum += category.amount.toDouble();
         return sum;
     };
+    // The teachers with a degree take 45 % of the month's pay, at about R$ 3.200 a head.
+    EXPECT_EQ(march[1].amount, core::Decimal::fromDouble(std::floor(total(3) * 45 + 1e-6) / 100, 2));
+    ASSERT_GT(march[1].count, 0);
+    EXPECT_NEAR(march[1].amount.toDouble() / static_cast<double>(march[1].count), 3'200, 400);
     EXPECT_NEAR(total(12) / total(3), 2.0, 0.1);
     double year = 0;
     for (int month = 1; month <= 12; ++month)
