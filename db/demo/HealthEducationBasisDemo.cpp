@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -76,6 +77,7 @@ public:
 
     void run()
     {
+        fillThinMonths();
         const Monthly base = revenue(baseCondition());
         const Monthly fund = revenue(FundRevenue);
         apply(health(), base);
@@ -115,6 +117,67 @@ private:
                        u"LEFT JOIN VINCODIGO FD ON FD.VINGRUPO = C.VINGRUPO AND FD.VINCODIGO = C.VINCODIGO "
                        u"WHERE EXTRACT(YEAR FROM A.DTLAN) = :ANO AND ("_s
                        + condition + u") GROUP BY 1"_s);
+    }
+
+    static std::int64_t averageMonth(const Monthly& cents)
+    {
+        std::int64_t total = 0;
+        for (int month = 1; month <= 12; ++month)
+            total += cents[month];
+        return total / 12;
+    }
+
+    // Revenue a real municipality collects every month and the generated year, which
+    // collects as it commits, leaves thin: the union's and the state's shares (less the
+    // fifth that forms the education fund) of a month whose base falls below three fifths
+    // of the year's average month, and the fund's transfers of a month below the year's
+    // average month or short of what the month pays the teachers.
+    void fillThinMonths()
+    {
+        const Monthly base = revenue(baseCondition());
+        const Monthly fund = revenue(FundRevenue);
+        const Monthly teaching = paid(u"C.TIPO = 'FM' AND D.TIPO = 'FU'"_s);
+        const std::int64_t baseFloor = averageMonth(base) * 3 / 5, fundFloor = averageMonth(fund);
+        const QString own = u"VINGRUPO = '001' AND VINCODIGO = '001'"_s;
+        const QString ownAccount = account(u"TIPO IS NULL AND "_s + own);
+        const QString fundAccount = account(u"TIPO = 'FU'"_s);
+        // Each share with its deduction: FPM and ICMS, as the municipality's shares of them weigh.
+        const std::pair<int, int> shares[] = {
+            {revenueLine(u"1721.01.02.00"_s, own), revenueLine(u"9721.01.02.00"_s, own)},
+            {revenueLine(u"1722.01.01.00"_s, own), revenueLine(u"9722.01.01.00"_s, own)},
+        };
+        const int weights[] = {55, 45};
+        const int fundLine = revenueLine(u"1724.01.00.00"_s, u"VINGRUPO = '003' AND VINCODIGO = '060'"_s);
+        for (int month = 1; month <= 12; ++month) {
+            const std::int64_t lacking = (baseFloor - base[month]) * (100 + m_random.between(0, 10)) / 100 / 100 * 100;
+            if (lacking > 0 && !ownAccount.isEmpty())
+                for (int i = 0; i < 2; ++i) {
+                    const auto [line, deduction] = shares[i];
+                    const std::int64_t cents = lacking * weights[i] / 100;
+                    if (line == 0 || deduction == 0)
+                        continue;
+                    collect(line, day(month, 20), cents, ownAccount);
+                    collect(deduction, day(month, 20), -cents / 5, ownAccount);
+                }
+            const std::int64_t needed = std::max(fundFloor, teaching[month] * 100 / 85);
+            const std::int64_t transfer = (needed - fund[month]) * (100 + m_random.between(0, 10)) / 100 / 100 * 100;
+            if (transfer > 0 && fundLine != 0 && !fundAccount.isEmpty())
+                collect(fundLine, day(month, 10), transfer, fundAccount);
+        }
+    }
+
+    int revenueLine(const QString& codre, const QString& binding)
+    {
+        fb::Query query(m_transaction,
+                        u"SELECT FIRST 1 FICHA FROM RECDIS WHERE CODRE = :CODRE AND "_s + binding
+                            + u" ORDER BY FICHA"_s);
+        const core::Value ficha = query.bind(u"CODRE"_s, codre).scalar();
+        return ficha.isNull() ? 0 : static_cast<int>(ficha.toInt());
+    }
+
+    void collect(int line, const QDate& date, std::int64_t cents, const QString& account)
+    {
+        m_collections.add({nextKey(), line, money(cents), date, account});
     }
 
     std::optional<Line> line(const QString& where)
@@ -313,6 +376,8 @@ private:
     DemoRandom m_random{Seed + static_cast<std::uint64_t>(m_year)};
     int m_keys = 0;
     std::map<int, std::int64_t> m_supplements;  // ficha, cents committed on it
+    TableWriter m_collections{
+        m_transaction, u"RECEIT"_s, {u"LANCAMENTO"_s, u"FICHA"_s, u"VAREC"_s, u"DTLAN"_s, u"CONTA"_s}};
     TableWriter m_commitments{m_transaction,
                               u"DESPES"_s,
                               {u"PKEMP"_s, u"NEMPG"_s, u"SUBEM"_s, u"FICHA"_s, u"CODIF"_s, u"DATAE"_s, u"VADEM"_s,
