@@ -335,14 +335,13 @@ private:
         const int key = nextKey();
         const bool payables = line.catec.isEmpty();
         const int codif = application.payroll ? Payroll : Suppliers[m_random.below(2)];
-        m_commitments.add(
-            {key, key, 0, line.ficha, codif, committed, money(cents), money(0), u"OR"_s,
-             line.tipo.isEmpty() ? core::Value() : core::Value(line.tipo),
-             payables ? core::Value() : core::Value(line.catec),
-             payables ? core::Value(application.payablesElement) : core::Value(),
-             payables ? core::Value(line.cfpro) : core::Value(),
-             u"DD%1/%2"_s.arg(key % 10'000, 4, 10, QChar(u'0')).arg(committed.year() - (payables ? 1 : 0)), paidOn,
-             liquidated, line.group, line.code});
+        m_commitments.add({key, key, 0, line.ficha, codif, committed, money(cents), money(0), u"OR"_s,
+                           line.tipo.isEmpty() ? core::Value() : core::Value(line.tipo),
+                           payables ? core::Value() : core::Value(line.catec),
+                           payables ? core::Value(application.payablesElement) : core::Value(),
+                           payables ? core::Value(line.cfpro) : core::Value(),
+                           u"%1/%2"_s.arg(key % 10'000, 4, 10, QChar(u'0')).arg(committed.year() - (payables ? 1 : 0)),
+                           paidOn, liquidated, line.group, line.code});
         m_liquidations.add({nextKey(), key, 0, liquidated, money(cents)});
         const int order = nextKey();
         m_orders.add({order, paidOn, u"S"_s, history});
