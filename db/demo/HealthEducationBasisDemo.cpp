@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace kaldademo {
 namespace {
 
-// Integer keys of these rows (commitments, liquidations, orders, the decree and its
-// alterations); text keys (cheque numbers) begin with "DD".
+// Integer keys of these rows (collections, commitments, liquidations, orders, the decree
+// and its alterations); text keys (cheque numbers) begin with "DD".
 constexpr int FirstKey = 9'100'001;
 constexpr std::uint64_t Seed = 9'100'000;
 // Creditors of the register: the payroll and two suppliers of the schools.
