@@ -21,6 +21,7 @@ WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerR
     fb::Transaction transaction(*connection);
     const WrittenYear written = writeYear(transaction, municipality, plan);
     transaction.commit();
+    kaldadb::refreshIndexStatistics(*connection);
     return written;
 }
 
