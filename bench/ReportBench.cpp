@@ -94,7 +94,8 @@ int main(int argc, char* argv[])
     const std::vector<report::Page> pages = engine.run();
     const double layoutSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     QTemporaryDir folder;
-    report::PdfExporter::write(pages, folder.filePath(u"bench.pdf"_s), u"Benchmark"_s);
+    const QString pdf = argc > 2 ? QString::fromLocal8Bit(argv[2]) : folder.filePath(u"bench.pdf"_s);
+    report::PdfExporter::write(pages, pdf, u"Benchmark"_s);
     const double totalSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     QTextStream(stdout) << rows << u" rows, "_s << pages.size() << u" pages: layout "_s
