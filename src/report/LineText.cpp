@@ -79,8 +79,7 @@ void drawLineText(QPainter& painter, const Font& font, const QRectF& rect, HAlig
     double width = 0;  // as the layout measures a line: trailing blanks do not count
     for (const QChar c : text) {
         if (!plainLatin1(c.unicode()) || !table.lookUp(c.unicode())) {
-            painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                             text);
+            painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
             return;
         }
         glyphs.append(table.glyphs[c.unicode()]);
