@@ -3,7 +3,7 @@
 #include "BandRenderer_p.h"
 
 #include <QBuffer>
-#include <QDataStream>
+#include <QByteArray>
 #include <QTemporaryFile>
 
 #include <vector>
@@ -14,7 +14,8 @@ namespace report {
 // "Página N de M" needs the page count before the first page is drawn, and the count is
 // known only once every band is laid out; held in memory, the bands of a thousand-page
 // statement would take hundreds of megabytes. Written once in print order, read back
-// once in the same order. Falls back to memory when no temporary file can be made.
+// once in the same order, by this process only: the records are the raw bytes of plain
+// structs. Falls back to memory when no temporary file can be made.
 class BandSpool {
 public:
     BandSpool();
@@ -27,8 +28,9 @@ public:
 private:
     QTemporaryFile m_file;
     QBuffer m_memory;
-    QDataStream m_stream;
+    QIODevice* m_device = nullptr;
     bool m_reading = false;
+    QByteArray m_record;        // the band being written or read
     std::vector<Font> m_fonts;  // the spool names a text's font by its index here
 };
 

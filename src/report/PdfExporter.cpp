@@ -19,7 +19,7 @@ constexpr int Resolution = 1200;
 
 // Qt's PDF writer compresses every finished page through fresh buffers of a few hundred
 // kilobytes. glibc takes blocks that large straight from the kernel and gives them back
-// when they are freed, so each page paid again in page faults, a fifth of the time of a
+// when they are freed, so each page paid again in page faults, a third of the time of a
 // long report. Blocks of up to 32 MB stay in the heap instead, and up to 64 MB of free
 // heap is kept for the next page.
 void keepLargeBlocksInHeap()
