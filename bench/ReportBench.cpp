@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -94,6 +96,7 @@ int main(int argc, char* argv[])
     const long dataMb = memoryMb("VmRSS");
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuStart = std::clock();
     report::ReportEngine engine(report::LayoutFile::parse(layoutJson(), u"benchmark"_s));
     report::DatasetPipeline pipeline(u"linhas"_s, table);
     engine.addPipeline(pipeline);
@@ -103,10 +106,12 @@ int main(int argc, char* argv[])
     const int pages = engine.stream([&](report::Page&& page) { pdf.add(page); });
     pdf.finish();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const long peakMb = memoryMb("VmHWM");
 
     QTextStream(stdout) << rows << u" rows, "_s << pages << u" pages: "_s << QString::number(seconds, 'f', 2)
-                        << u" s with the PDF (goal: under 5 s for 1,000 pages), peak memory "_s << peakMb
+                        << u" s with the PDF ("_s << QString::number(cpuSeconds, 'f', 2)
+                        << u" s of CPU; goal: under 5 s for 1,000 pages), "_s << u"peak memory "_s << peakMb
                         << u" MB (goal: under 150 MB), of which "_s << peakMb - dataMb
                         << u" MB beyond the data (goal: about the same at 2,000 pages)\n"_s;
     return 0;

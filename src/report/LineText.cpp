@@ -75,18 +75,15 @@ void drawLineText(QPainter& painter, const Font& font, const QRectF& rect, HAlig
     QVarLengthArray<quint32, 64> glyphs;
     QVarLengthArray<QPointF, 64> positions;
     const double ascent = table.raw.ascent();
-    double advance = 0;
-    double width = 0;  // as the layout measures a line: trailing blanks do not count
+    double width = 0;  // of the whole text, blanks at either end included: Qt aligns it so
     for (const QChar c : text) {
         if (!plainLatin1(c.unicode()) || !table.lookUp(c.unicode())) {
             painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
             return;
         }
         glyphs.append(table.glyphs[c.unicode()]);
-        positions.append(QPointF(advance, ascent));
-        advance += table.advances[c.unicode()];
-        if (c != u' ')
-            width = advance;
+        positions.append(QPointF(width, ascent));
+        width += table.advances[c.unicode()];
     }
     if (glyphs.isEmpty())
         return;
