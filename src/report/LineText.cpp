@@ -54,14 +54,18 @@ struct FontGlyphs {
 };
 
 // The painter's font on its device: a report uses a handful of fonts, so they are kept,
-// per thread as Qt's font engines are.
+// per thread as Qt's font engines are. Every zoom of the preview is a resolution of its
+// own; the table starts afresh rather than grow with them.
 FontGlyphs& glyphsOf(const QPainter& painter, const Font& font)
 {
+    constexpr std::size_t Most = 32;
     thread_local std::deque<FontGlyphs> known;
     const int dpi = painter.device()->logicalDpiY();
     for (FontGlyphs& candidate : known)
         if (candidate.dpi == dpi && candidate.style == font)
             return candidate;
+    if (known.size() == Most)
+        known.clear();
     FontGlyphs& added = known.emplace_back(font, dpi, QRawFont::fromFont(QFont(painter.font(), painter.device())));
     added.advances.fill(-1);
     return added;
@@ -71,16 +75,24 @@ FontGlyphs& glyphsOf(const QPainter& painter, const Font& font)
 
 void drawLineText(QPainter& painter, const Font& font, const QRectF& rect, HAlign align, const QString& text)
 {
+    const auto drawByQt = [&] {
+        painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    };
+    // The glyphs of a text are the glyphs of its characters only in a family without
+    // ligatures: Liberation Sans, the layouts' own, is one. Qt sizes fonts by the vertical
+    // resolution; a device whose two resolutions differ (a printer's 1200 x 600) is left
+    // to its own layout too.
+    static const QString plainFamily = Font().family;
+    if (font.family != plainFamily || painter.device()->logicalDpiX() != painter.device()->logicalDpiY())
+        return drawByQt();
     FontGlyphs& table = glyphsOf(painter, font);
     QVarLengthArray<quint32, 64> glyphs;
     QVarLengthArray<QPointF, 64> positions;
     const double ascent = table.raw.ascent();
     double width = 0;  // of the whole text, blanks at either end included: Qt aligns it so
     for (const QChar c : text) {
-        if (!plainLatin1(c.unicode()) || !table.lookUp(c.unicode())) {
-            painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-            return;
-        }
+        if (!plainLatin1(c.unicode()) || !table.lookUp(c.unicode()))
+            return drawByQt();
         glyphs.append(table.glyphs[c.unicode()]);
         positions.append(QPointF(width, ascent));
         width += table.advances[c.unicode()];

@@ -59,6 +59,13 @@ bool hasInk(const QImage& image)
     return false;
 }
 
+Font serif(double pointSize)
+{
+    Font font = styled(pointSize);
+    font.family = u"Liberation Serif"_s;
+    return font;
+}
+
 class LineTextTest : public testing::TestWithParam<LineTextCase> {};
 
 // The texts of a statement come out pixel for pixel as Qt's own text drawing puts them,
@@ -74,19 +81,18 @@ TEST_P(LineTextTest, DrawsWhereQtDrawsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineTextTest,
-    testing::Values(
-        LineTextCase{"amount", u"1.234.567,89"_s, HAlign::Right, styled(8)},
-        LineTextCase{"negative amount", u"-0,01"_s, HAlign::Right, styled(8)},
-        LineTextCase{"amount wider than its cell", u"-1.234.567.890.123,45"_s, HAlign::Right, styled(12)},
-        LineTextCase{"accents, centred, bold", u"RECEITA ORÇAMENTÁRIA"_s, HAlign::Center,
-                     styled(10, true)},
-        LineTextCase{"trailing blanks, right", u"TOTAL   "_s, HAlign::Right, styled(8)},
-        LineTextCase{"trailing blanks, centred", u"TOTAL   "_s, HAlign::Center, styled(8)},
-        LineTextCase{"leading blanks", u"   TOTAL"_s, HAlign::Center, styled(8)},
-        LineTextCase{"ligature candidates", u"fi fl ffi office"_s, HAlign::Left, styled(9, false, true)},
-        LineTextCase{"shrunk size", u"Página 12 de 345"_s, HAlign::Right, styled(7.3)},
-        LineTextCase{"beyond Latin-1: drawn by Qt", u"Saúde — 15%"_s, HAlign::Center, styled(8)},
-        LineTextCase{"a tab: drawn by Qt", u"A\tB"_s, HAlign::Left, styled(8)}),
+    testing::Values(LineTextCase{"amount", u"1.234.567,89"_s, HAlign::Right, styled(8)},
+                    LineTextCase{"negative amount", u"-0,01"_s, HAlign::Right, styled(8)},
+                    LineTextCase{"amount wider than its cell", u"-1.234.567.890.123,45"_s, HAlign::Right, styled(12)},
+                    LineTextCase{"accents, centred, bold", u"RECEITA ORÇAMENTÁRIA"_s, HAlign::Center, styled(10, true)},
+                    LineTextCase{"trailing blanks, right", u"TOTAL   "_s, HAlign::Right, styled(8)},
+                    LineTextCase{"trailing blanks, centred", u"TOTAL   "_s, HAlign::Center, styled(8)},
+                    LineTextCase{"leading blanks", u"   TOTAL"_s, HAlign::Center, styled(8)},
+                    LineTextCase{"ligature candidates", u"fi fl ffi office"_s, HAlign::Left, styled(9, false, true)},
+                    LineTextCase{"shrunk size", u"Página 12 de 345"_s, HAlign::Right, styled(7.3)},
+                    LineTextCase{"beyond Latin-1: drawn by Qt", u"Saúde — 15%"_s, HAlign::Center, styled(8)},
+                    LineTextCase{"a tab: drawn by Qt", u"A\tB"_s, HAlign::Left, styled(8)},
+                    LineTextCase{"another family: drawn by Qt", u"fi office"_s, HAlign::Left, serif(9)}),
     [](const testing::TestParamInfo<LineTextCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
