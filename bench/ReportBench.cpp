@@ -1,7 +1,11 @@
 // Time and peak memory to lay out and write a 1,000-page PDF of a 10-column statement
-// (code, name and eight amounts; a group per class with totals; "Página N de M").
-// Goal: under 10 s on the project's 2-core machine.
-//   report_bench [rows]   (default 64,000 rows, about 1,000 pages)
+// (code, name and eight amounts; a group per class with totals; "Página N de M"), the
+// pages going to the PDF as the engine delivers them.
+// Goals on the project's 2-core machine: 1,000 pages in under 5 s with a peak under
+// 150 MB, and memory flat in the page count. Run it at 64000 and at 128000 rows: the
+// memory the report takes beyond its data must stay about the same at 2,000 pages.
+//   report_bench [rows] [pdf]   (default 64,000 rows, about 1,000 pages; the PDF is
+//                                kept at `pdf` when given, for looking at it)
 #include "core/Dataset.h"
 #include "report/DatasetPipeline.h"
 #include "report/LayoutFile.h"
@@ -13,6 +17,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -52,14 +58,15 @@ QByteArray layoutJson()
     return json.toUtf8();
 }
 
-long peakMemoryKb()
+// A figure of /proc/self/status in megabytes: VmHWM (peak) or VmRSS (now).
+long memoryMb(const QByteArray& figure)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
+        if (line.startsWith(figure + ':'))
+            return line.mid(figure.size() + 1).trimmed().split(' ').front().toLong() / 1024;
     return -1;
 }
 
@@ -86,20 +93,26 @@ int main(int argc, char* argv[])
             table.setValue(3 + a, core::Decimal(static_cast<std::int64_t>(row) * 1237 % 99999999 - 5000000 * a, 2));
     }
 
+    const long dataMb = memoryMb("VmRSS");
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuStart = std::clock();
     report::ReportEngine engine(report::LayoutFile::parse(layoutJson(), u"benchmark"_s));
     report::DatasetPipeline pipeline(u"linhas"_s, table);
     engine.addPipeline(pipeline);
-    const std::vector<report::Page> pages = engine.run();
-    const double layoutSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     QTemporaryDir folder;
-    report::PdfExporter::write(pages, folder.filePath(u"bench.pdf"_s), u"Benchmark"_s);
-    const double totalSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    report::PdfExporter pdf(argc > 2 ? QString::fromLocal8Bit(argv[2]) : folder.filePath(u"bench.pdf"_s),
+                            u"Benchmark"_s);
+    const int pages = engine.stream([&](report::Page&& page) { pdf.add(page); });
+    pdf.finish();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const long peakMb = memoryMb("VmHWM");
 
-    QTextStream(stdout) << rows << u" rows, "_s << pages.size() << u" pages: layout "_s
-                        << QString::number(layoutSeconds, 'f', 2) << u" s, with the PDF "_s
-                        << QString::number(totalSeconds, 'f', 2) << u" s (goal: under 10 s), peak memory "_s
-                        << peakMemoryKb() / 1024 << u" MB\n"_s;
+    QTextStream(stdout) << rows << u" rows, "_s << pages << u" pages: "_s << QString::number(seconds, 'f', 2)
+                        << u" s with the PDF ("_s << QString::number(cpuSeconds, 'f', 2)
+                        << u" s of CPU; goal: under 5 s for 1,000 pages), "_s << u"peak memory "_s << peakMb
+                        << u" MB (goal: under 150 MB), of which "_s << peakMb - dataMb
+                        << u" MB beyond the data (goal: about the same at 2,000 pages)\n"_s;
     return 0;
 }

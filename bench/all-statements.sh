@@ -29,7 +29,7 @@ trap 'rm -rf "$output" "$times"' EXIT
 start=$(date +%s.%N)
 # Each written PDF is reported on its own line: the time between two lines is the time
 # of the statement whose PDF ends the second one.
-/usr/bin/time -f '%M' -o "$output/peak-kb" "$program/tcemv8" --todos --mes 12 --sim-anual --saida "$output" 2>/dev/null |
+/usr/bin/time -f '%M' -o "$output/peak-kb" "$program/tcemv8" --todos --mes 12 --sim-anual --saida "$output" 2>"$output/messages" |
   while IFS= read -r line; do printf '%s %s\n' "$(date +%s.%N)" "$line"; done > "$times" || true
 end=$(date +%s.%N)
 
@@ -37,9 +37,13 @@ previous=$start
 while read -r stamp line; do
   case $line in
     *.pdf) printf '  %-12s %6.2f s\n' "$(basename "$line" .pdf)" "$(echo "$stamp - $previous" | bc)"; previous=$stamp ;;
+    *) printf '  %s\n' "$line" ;;
   esac
 done < "$times"
+# Statements the run did not produce say why there.
+grep -v '^ *$' "$output/messages" | sed 's/^/  /' || true
 total=$(echo "$end - $start" | bc)
-peak=$(( $(cat "$output/peak-kb") / 1024 ))
+# time's last line holds the figure (a line before it tells a non-zero exit status).
+peak=$(( $(tail -n 1 "$output/peak-kb") / 1024 ))
 printf 'tcemv8 --todos --mes 12 on the large %s year: %d PDFs, %.1f s (goal < 60 s), peak %d MB (goal < 1024 MB)\n' \
   "$year" "$(find "$output" -name '*.pdf' | wc -l)" "$total" "$peak"

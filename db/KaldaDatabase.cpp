@@ -1,6 +1,7 @@
 #include "KaldaDatabase.h"
 
 #include "core/Error.h"
+#include "core/fb/Query.h"
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
 
@@ -44,6 +45,18 @@ std::unique_ptr<fb::Connection> createDatabase(const QString& path, const QByteA
     connection->create(characterSet);
     loadSchema(*connection);
     return connection;
+}
+
+void refreshIndexStatistics(fb::Connection& connection)
+{
+    QStringList indexes;
+    fb::Query names(connection,
+                    u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s);
+    names.execute();
+    while (names.next())
+        indexes.append(names.value(0).toString());
+    for (const QString& index : indexes)
+        fb::Query(connection, u"SET STATISTICS INDEX \""_s + index + u"\""_s).execute();
 }
 
 }  // namespace kaldadb

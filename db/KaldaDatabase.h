@@ -32,4 +32,10 @@ void loadSchema(fb::Connection& connection);
 std::unique_ptr<fb::Connection> createDatabase(const QString& path,
                                                const QByteArray& characterSet = QByteArrayLiteral("WIN1252"));
 
+// Recomputes the selectivity of every index of the tables. The engine measures it when an
+// index is built, so the indexes of a schema loaded before its rows say "no rows" and the
+// optimizer reads whole tables where one index lookup would do. A database in use has its
+// figures current (a restore rebuilds them); a freshly filled one needs this once.
+void refreshIndexStatistics(fb::Connection& connection);
+
 }  // namespace kaldadb

@@ -25,6 +25,7 @@ WrittenYear generateDatabase(const QString& path, int year, std::int64_t ledgerR
     fb::Transaction transaction(*connection);
     const WrittenYear written = writeYear(transaction, municipality, plan);
     transaction.commit();
+    kaldadb::refreshIndexStatistics(*connection);
     writePayrollFile(*connection, QFileInfo(path).dir().filePath(u"C_ANEXO9.DB"_s), year);
     return written;
 }

@@ -1,5 +1,6 @@
 #include "PagePainter.h"
 
+#include "LineText.h"
 #include "TextMeasure.h"
 
 #include <QImage>
@@ -16,16 +17,6 @@ namespace report {
 namespace {
 
 constexpr double MmPerInch = 25.4;
-
-Qt::Alignment alignmentOf(HAlign align)
-{
-    switch (align) {
-    case HAlign::Left: return Qt::AlignLeft;
-    case HAlign::Center: return Qt::AlignHCenter;
-    case HAlign::Right: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
 
 void drawPicture(QPainter& painter, const QString& source, const QRectF& target)
 {
@@ -74,9 +65,9 @@ void paintPage(QPainter& painter, const Page& page)
                 currentFont = item.font;
             }
             // The layout has already made room for the whole text (fitText); a device whose
-            // metrics differ a hair from the reference ones must not cut a digit off either.
-            painter.drawText(rect, alignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                             item.text);
+            // metrics differ a hair from the reference ones must not cut a digit off either:
+            // drawLineText never clips.
+            drawLineText(painter, item.font, rect, item.align, item.text);
             break;
         case DrawItem::Kind::Line:
             painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::FlatCap));

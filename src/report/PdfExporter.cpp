@@ -4,8 +4,9 @@
 
 #include <core/Error.h>
 
-#include <QPainter>
-#include <QPdfWriter>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -16,27 +17,63 @@ namespace {
 // Device units of the PDF: fine enough that rules and text land where the layout says.
 constexpr int Resolution = 1200;
 
+// Qt's PDF writer compresses every finished page through fresh buffers of a few hundred
+// kilobytes. glibc takes blocks that large straight from the kernel and gives them back
+// when they are freed, so each page paid again in page faults, a third of the time of a
+// long report. Blocks of up to 32 MB stay in the heap instead, and up to 64 MB of free
+// heap is kept for the next page.
+void keepLargeBlocksInHeap()
+{
+#ifdef __GLIBC__
+    static const bool tuned = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(tuned);
+#endif
+}
+
 }  // namespace
+
+PdfExporter::PdfExporter(const QString& path, const QString& title) : m_path(path), m_writer(path)
+{
+    keepLargeBlocksInHeap();
+    m_writer.setResolution(Resolution);
+    m_writer.setTitle(title);
+    m_writer.setCreator(u"VER-OR"_s);
+}
+
+void PdfExporter::begin()
+{
+    if (!m_painter.begin(&m_writer))
+        throw core::Error(u"Não foi possível gravar o arquivo \"%1\""_s.arg(m_path));
+    m_started = true;
+}
+
+void PdfExporter::add(const Page& page)
+{
+    m_writer.setPageLayout(pageLayoutFor(page));
+    if (m_started)
+        m_writer.newPage();
+    else
+        begin();
+    paintPage(m_painter, page);
+}
+
+void PdfExporter::finish()
+{
+    if (!m_started)
+        begin();
+    m_painter.end();
+}
 
 void PdfExporter::write(const std::vector<Page>& pages, const QString& path, const QString& title)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(Resolution);
-    writer.setTitle(title);
-    writer.setCreator(u"VER-OR"_s);
-    if (!pages.empty())
-        writer.setPageLayout(pageLayoutFor(pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw core::Error(u"Não foi possível gravar o arquivo \"%1\""_s.arg(path));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(pageLayoutFor(pages[i]));
-            writer.newPage();
-        }
-        paintPage(painter, pages[i]);
-    }
-    painter.end();
+    PdfExporter pdf(path, title);
+    for (const Page& page : pages)
+        pdf.add(page);
+    pdf.finish();
 }
 
 }  // namespace report

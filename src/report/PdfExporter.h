@@ -2,6 +2,8 @@
 
 #include "Page.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 
 #include <vector>
@@ -11,9 +13,30 @@ namespace report {
 // Writes laid-out pages to a PDF file: fonts embedded, text selectable, one PDF page
 // per page (each with its own size and orientation). Throws core::Error with the
 // path when the file cannot be written.
+//
+// Pages may be added one at a time, as ReportEngine::stream() delivers them, so that
+// a long report never sits whole in memory:
+//     PdfExporter pdf(path, title);
+//     engine.stream([&](Page&& page) { pdf.add(page); });
+//     pdf.finish();
 class PdfExporter {
 public:
+    PdfExporter(const QString& path, const QString& title);
+
+    // The file is opened with the first page; that is where an unwritable path throws.
+    void add(const Page& page);
+    // Closes the file. A report without pages still makes a file of one blank page.
+    void finish();
+
     static void write(const std::vector<Page>& pages, const QString& path, const QString& title);
+
+private:
+    void begin();
+
+    QString m_path;
+    QPdfWriter m_writer;
+    QPainter m_painter;
+    bool m_started = false;
 };
 
 }  // namespace report

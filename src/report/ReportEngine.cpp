@@ -1,6 +1,7 @@
 #include "ReportEngine.h"
 
 #include "BandRenderer_p.h"
+#include "BandSpool_p.h"
 #include "BoundReport_p.h"
 #include "GroupBreak.h"
 #include "PageVariables.h"
@@ -30,13 +31,13 @@ std::vector<core::Value> snapshot(const Pipeline& pipeline)
 // then the last footers and the summary.
 class BandFlow {
 public:
-    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer)
-        : m_report(report), m_layout(layout), m_renderer(renderer)
+    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer, BandSpool& spool)
+        : m_report(report), m_layout(layout), m_renderer(renderer), m_spool(spool)
     {}
 
+    // Lays out every band into the spool, in print order.
     void walk(Progress* progress);
-    std::vector<LaidBand>& bands() { return m_bands; }
-    std::vector<FlowBlock>& blocks() { return m_blocks; }
+    const std::vector<FlowBlock>& blocks() const { return m_blocks; }
 
 private:
     void emit(BandKind kind, int level, const std::vector<core::Value>& values);
@@ -47,7 +48,7 @@ private:
     BoundReport& m_report;
     const ReportLayout& m_layout;
     const BandRenderer& m_renderer;
-    std::vector<LaidBand> m_bands;
+    BandSpool& m_spool;
     std::vector<FlowBlock> m_blocks;
     std::vector<int> m_groupStart;  // per level: index of the group's first block
     bool m_pendingNewPage = false;
@@ -64,7 +65,7 @@ void BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& va
     FlowBlock block{laid->height, laid->breaks, m_pendingNewPage, kind == BandKind::GroupHeader ? 2 : 1};
     m_pendingNewPage = false;
     m_blocks.push_back(std::move(block));
-    m_bands.push_back(std::move(*laid));
+    m_spool.append(*laid);
 }
 
 std::vector<core::Value> BandFlow::keysOf(const std::vector<core::Value>& values) const
@@ -159,6 +160,45 @@ void place(const LaidBand& band, double from, double to, QPointF origin, Page& p
     }
 }
 
+// What every page has besides its share of the body: the sheet, its margins, page header and footer.
+struct PageFrame {
+    QSizeF sheet;
+    Margins margins;
+    const LaidBand& header;
+    const LaidBand& footer;
+    double bodyTop;
+};
+
+// Puts the pages together one at a time, in order, from the spooled bands: only the page
+// count had to wait for the whole report. Fills in the system variables of each page.
+void deliverPages(const PageFrame& frame, const std::vector<Placement>& placements, BandSpool& spool, QDate printDate,
+                  const std::function<void(Page&&)>& deliver)
+{
+    const int pageCount = Paginator::pageCount(placements);
+    const Margins& margins = frame.margins;
+    auto at = placements.begin();
+    LaidBand band;
+    int bandIndex = -1;
+    for (int p = 0; p < pageCount; ++p) {
+        Page page{frame.sheet, {}};
+        std::vector<std::pair<int, Variable>> variables;
+        place(frame.header, 0, frame.header.height, {margins.left, margins.top}, page, variables);
+        place(frame.footer, 0, frame.footer.height,
+              {margins.left, frame.sheet.height() - margins.bottom - frame.footer.height}, page, variables);
+        for (; at != placements.end() && at->page == p; ++at) {
+            for (; bandIndex < at->block; ++bandIndex)
+                band = spool.next();
+            place(band, at->from, at->to, {margins.left, frame.bodyTop + at->top}, page, variables);
+        }
+        for (const auto& [index, variable] : variables) {
+            DrawItem& item = page.items[index];
+            item.text = variableText(variable, p + 1, pageCount, printDate);
+            fitText(item);
+        }
+        deliver(std::move(page));
+    }
+}
+
 }  // namespace
 
 ReportEngine::ReportEngine(ReportLayout layout) : m_layout(std::move(layout))
@@ -186,6 +226,13 @@ void ReportEngine::onTotalLine(const QString& totalName, TotalLineFilter filter)
 
 std::vector<Page> ReportEngine::run(Progress* progress)
 {
+    std::vector<Page> pages;
+    stream([&](Page&& page) { pages.push_back(std::move(page)); }, progress);
+    return pages;
+}
+
+int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* progress)
+{
     BoundReport bound(m_layout, m_pipelines, m_elementHooks, m_bandHooks, m_totalFilters);
     std::map<const Pipeline*, std::vector<core::Value>> otherRows;
     for (Pipeline* other : bound.otherPipelines()) {
@@ -212,7 +259,8 @@ std::vector<Page> ReportEngine::run(Progress* progress)
     const LaidBand header = fixedBand(BandKind::PageHeader);
     const LaidBand footer = fixedBand(BandKind::PageFooter);
 
-    BandFlow flow(bound, m_layout, renderer);
+    BandSpool spool;
+    BandFlow flow(bound, m_layout, renderer, spool);
     flow.walk(progress);
 
     const QSizeF sheet = m_layout.page.sizeMm();
@@ -224,23 +272,9 @@ std::vector<Page> ReportEngine::run(Progress* progress)
 
     const std::vector<Placement> placements = Paginator(bodyHeight).paginate(flow.blocks());
     const int pageCount = Paginator::pageCount(placements);
-    std::vector<Page> pages(pageCount, Page{sheet, {}});
-    std::vector<std::vector<std::pair<int, Variable>>> variables(pageCount);
-    for (int p = 0; p < pageCount; ++p) {
-        place(header, 0, header.height, {margins.left, margins.top}, pages[p], variables[p]);
-        place(footer, 0, footer.height, {margins.left, sheet.height() - margins.bottom - footer.height}, pages[p],
-              variables[p]);
-    }
-    for (const Placement& at : placements)
-        place(flow.bands()[at.block], at.from, at.to, {margins.left, bodyTop + at.top}, pages[at.page],
-              variables[at.page]);
-    for (int p = 0; p < pageCount; ++p)
-        for (const auto& [index, variable] : variables[p]) {
-            DrawItem& item = pages[p].items[index];
-            item.text = variableText(variable, p + 1, pageCount, m_printDate);
-            fitText(item);
-        }
-    return pages;
+    const PageFrame frame{sheet, margins, header, footer, bodyTop};
+    deliverPages(frame, placements, spool, m_printDate, deliver);
+    return pageCount;
 }
 
 }  // namespace report

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     // Throws LayoutError (binding), core::Error (a mask that cannot be compiled) or
     // core::Cancelled (progress->cancelled() turned true).
     std::vector<Page> run(Progress* progress = nullptr);
+    // As run(), but hands the pages to `deliver` in order, one at a time, and returns
+    // their count: a long report written straight to a file never holds more than the
+    // page being written. The laid-out bands wait in a temporary file until the page
+    // count is known. Throws as run() does, and whatever `deliver` throws.
+    int stream(const std::function<void(Page&&)>& deliver, Progress* progress = nullptr);
 
 private:
     ReportLayout m_layout;

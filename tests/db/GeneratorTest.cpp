@@ -235,6 +235,17 @@ TEST_F(GeneratedYear, OneOrderIsOutOfStepWithItsApportionment)
               u"0"_s);
 }
 
+TEST_F(GeneratedYear, IndexesKnowHowManyRowsTheirTablesHold)
+{
+    // Selectivity left at "empty table" makes the engine scan the liquidations and the
+    // payment orders once per allocation: minutes instead of seconds on a large year.
+    EXPECT_EQ(column(*s_connection,
+                     u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                     "AND RDB$RELATION_NAME IN ('CONDIA', 'DESPES', 'LIQUIDACAO', 'ORDPAG', 'ORDPAGEMP', "
+                     "'RATEIO_PAGAMENTO') AND COALESCE(RDB$STATISTICS, 0) = 0 ORDER BY 1"_s),
+              QStringList());
+}
+
 TEST_F(GeneratedYear, HoldsTheRegistersTheStatementsNeed)
 {
     EXPECT_EQ(scalar(u"SELECT CLNT1 || ' / ' || CID || ' / ' || MEXER FROM CADCLI"_s),

@@ -9,6 +9,8 @@
 #include <report/ReportEngine.h>
 #include <report/TextMeasure.h>
 
+#include <core/Error.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -75,7 +77,9 @@ core::Dataset trialBalance()
     return data;
 }
 
-std::vector<Page> trialBalancePages(core::Dataset& data)
+// Runs `use` on the engine of the trial balance over `data`, its captions filled in.
+template <typename Use>
+auto onTrialBalance(core::Dataset& data, Use use)
 {
     DatasetPipeline pipeline(u"balancete"_s, data);
     RecordPipeline observation = RecordPipeline::observation(u"Saldos conferidos com o razão analítico."_s);
@@ -90,7 +94,12 @@ std::vector<Page> trialBalancePages(core::Dataset& data)
     };
     for (const auto& [name, caption] : captions)
         engine.onBeforePrint(name, [caption](ElementPrint& e) { e.text = caption; });
-    return engine.run();
+    return use(engine);
+}
+
+std::vector<Page> trialBalancePages(core::Dataset& data)
+{
+    return onTrialBalance(data, [](ReportEngine& engine) { return engine.run(); });
 }
 
 TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
@@ -129,6 +138,37 @@ TEST(PdfOutput, TrialBalanceReadsBackAsLaidOut)
     for (const QString& font : fonts) {
         EXPECT_TRUE(font.startsWith(u"LiberationSans"_s) || font.contains(u"+LiberationSans"_s)) << font.toStdString();
         EXPECT_TRUE(font.contains(QRegularExpression(u"Identity-H\\s+yes\\b"_s))) << font.toStdString();
+    }
+}
+
+// Written page by page as the engine lays them out, the PDF reads as the one written
+// from all the pages at once.
+TEST(PdfOutput, PagesStreamedFromTheEngineReadAsAWholeReport)
+{
+    core::Dataset data = trialBalance();
+    QTemporaryDir folder;
+    const QString whole = folder.filePath(u"inteiro.pdf"_s), streamed = folder.filePath(u"por-pagina.pdf"_s);
+    PdfExporter::write(trialBalancePages(data), whole, u"Razão de Teste"_s);
+    PdfExporter pdf(streamed, u"Razão de Teste"_s);
+    const int count =
+        onTrialBalance(data, [&](ReportEngine& engine) { return engine.stream([&](Page&& page) { pdf.add(page); }); });
+    pdf.finish();
+
+    EXPECT_EQ(count, 2);
+    const QStringList text = pdfPages(streamed);
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_EQ(text, pdfPages(whole));
+    EXPECT_TRUE(text[1].startsWith(u"RAZÃO DE TESTE Página 2 de 2\n"_s)) << text[1].toStdString();
+}
+
+TEST(PdfOutput, UnwritableFileIsNamedWhenTheFirstPageComes)
+{
+    PdfExporter pdf(u"/nenhuma/pasta/relatorio.pdf"_s, u"Relatório"_s);
+    try {
+        pdf.add(Page{QSizeF(210, 297), {}});
+        FAIL() << "no error";
+    } catch (const core::Error& error) {
+        EXPECT_EQ(error.message(), u"Não foi possível gravar o arquivo \"/nenhuma/pasta/relatorio.pdf\""_s);
     }
 }
 

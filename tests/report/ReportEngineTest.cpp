@@ -145,6 +145,21 @@ TEST(ReportEngine, PageNOfMOnEveryPage)
     EXPECT_DOUBLE_EQ(pageRun.rect.right(), 10 + 150 + 45);
 }
 
+// Streamed, the same pages come one at a time, in order, each with the final page count.
+TEST(ReportEngine, StreamDeliversThePagesOneAtATime)
+{
+    LedgerRun run(ledgerLayout(), manyAccounts(100));
+    const std::vector<Page> whole = run.pages();
+    std::vector<Page> delivered;
+    const int count = run.engine.stream([&](Page&& page) {
+        EXPECT_EQ(textLines(page).front(), u"RELATÓRIO DE TESTE | Página %1 de 3"_s.arg(delivered.size() + 1));
+        delivered.push_back(std::move(page));
+    });
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(delivered == whole);
+    EXPECT_EQ(textLines(delivered[2]).back(), u"TOTAL GERAL | 100,00"_s);
+}
+
 TEST(ReportEngine, MemoGrowsAcrossPageBreak)
 {
     QStringList text;
