@@ -1,22 +1,12 @@
 #include "PayrollFileDemo.h"
 
 #include "DemoRandom.h"
+#include "ParadoxWriter.h"
 
-#include "core/Error.h"
 #include "core/fb/Query.h"
-
-#include <QDir>
-#include <QFile>
-
-// The library's header declares C functions without saying so.
-extern "C" {
-#include <paradox.h>
-}
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -45,20 +35,6 @@ const std::vector<Category>& categories()
     return list;
 }
 
-struct Row {
-    QString mesano, cargo;
-    long staff;
-    double amount;
-};
-
-struct DocumentDeleter {
-    void operator()(pxdoc_t* document) const
-    {
-        PX_close(document);
-        PX_delete(document);
-    }
-};
-
 // What the year commits on the fund's teaching pay, in cents.
 std::int64_t teachingPay(fb::Connection& connection)
 {
@@ -73,12 +49,12 @@ std::int64_t teachingPay(fb::Connection& connection)
 // and a third more in January for the holidays, varying a little from month to month;
 // the head counts are those of an ordinary month at the year's pay per head (about
 // 4.5 % less for each year before 2016).
-std::vector<Row> payroll(std::int64_t yearCents, int year)
+std::vector<PayrollRow> payroll(std::int64_t yearCents, int year)
 {
     DemoRandom random(Seed + static_cast<std::uint64_t>(year));
     const std::int64_t month = yearCents * 3 / 40;  // 12 months, the 13th and a third: 40/3 months
     const double payFactor = std::max(0.3, 1.0 - 0.045 * (2016 - year));
-    std::vector<Row> rows;
+    std::vector<PayrollRow> rows;
     for (int m = 1; m <= 12; ++m) {
         const std::int64_t extra = m == 12 ? month : m == 1 ? month / 3 : 0;
         const std::int64_t total = (month + extra) * (1'000 + random.between(-20, 20)) / 1'000;
@@ -96,58 +72,13 @@ std::vector<Row> payroll(std::int64_t yearCents, int year)
     return rows;
 }
 
-void writeTable(const QString& path, const std::vector<Row>& rows)
-{
-    struct Field {
-        const char* name;
-        char type;
-        int length;
-    };
-    static const Field fields[] = {
-        {"MESANO", pxfAlpha, 7}, {"DESCCARGO", pxfAlpha, 60}, {"QTDFUNC", pxfShort, 2}, {"VALORMES", pxfNumber, 8}};
-    constexpr int count = 4;
-    PX_boot();
-    std::unique_ptr<pxdoc_t, DocumentDeleter> document(PX_new());
-    auto* definitions = static_cast<pxfield_t*>(document->malloc(document.get(), count * sizeof(pxfield_t), "fields"));
-    for (int i = 0; i < count; ++i) {
-        definitions[i].px_fname =
-            static_cast<char*>(document->malloc(document.get(), std::strlen(fields[i].name) + 1, "name"));
-        std::strcpy(definitions[i].px_fname, fields[i].name);
-        definitions[i].px_ftype = fields[i].type;
-        definitions[i].px_flen = fields[i].length;
-        definitions[i].px_fdc = 0;
-    }
-    QFile::remove(path);
-    if (PX_create_file(document.get(), definitions, count, QFile::encodeName(path).constData(), pxfFileTypNonIndexDB)
-        < 0)
-        throw core::Error(u"Não foi possível criar o arquivo "_s + QDir::toNativeSeparators(path));
-    // The payroll system writes in the Windows code page.
-    PX_set_parameter(document.get(), "codepage", "1252");
-    PX_set_inputencoding(document.get(), "UTF-8");
-    PX_set_targetencoding(document.get(), "UTF-8");
-    for (const Row& row : rows) {
-        const QByteArray mesano = row.mesano.toUtf8(), cargo = row.cargo.toUtf8();
-        pxval_t values[count];
-        std::memset(values, 0, sizeof values);
-        for (int i = 0; i < count; ++i)
-            values[i].type = fields[i].type;
-        values[0].value.str = {const_cast<char*>(mesano.constData()), static_cast<int>(mesano.size())};
-        values[1].value.str = {const_cast<char*>(cargo.constData()), static_cast<int>(cargo.size())};
-        values[2].value.lval = row.staff;
-        values[3].value.dval = row.amount;
-        pxval_t* pointers[count] = {&values[0], &values[1], &values[2], &values[3]};
-        if (PX_insert_record(document.get(), pointers) < 0)
-            throw core::Error(u"Não foi possível gravar o arquivo "_s + QDir::toNativeSeparators(path));
-    }
-}
-
 }  // namespace
 
 void writePayrollFile(fb::Connection& connection, const QString& path, int year)
 {
     const std::int64_t yearCents = teachingPay(connection);
     if (yearCents > 0)
-        writeTable(path, payroll(yearCents, year));
+        writePayrollExport(path, payroll(yearCents, year));
 }
 
 }  // namespace kaldademo

@@ -25,6 +25,11 @@
 
 #include "ParadoxWriter.h"
 
+// The library's header declares C functions without saying so.
+extern "C" {
+#include <paradox.h>
+}
+
 #include "education/PhysicalFinancialTypingWindow.h"
 #include "education/PhysicalFinancialWindow.h"
 #include "education/TFrmEnsino9B.h"
@@ -313,7 +318,7 @@ struct Typing {
 TEST_F(PhysicalFinancial, PayrollImportReplacesTheStaffPayLines)
 {
     const QString exportPath = dataFolder() + u"C_ANEXO9.DB"_s;
-    paradox_testing::writePayroll(exportPath,
+    kaldademo::writePayrollExport(exportPath,
                                   {{u"02/2004"_s, u"PROFESSOR NÍVEL I"_s, 11, 17000.0},
                                    {u"03/2004"_s, u"DIRETOR D'ESCOLA"_s, 1, 2500.0},
                                    {u"03/2004"_s, u"PROFESSOR NÍVEL I"_s, 12, 18345.67},
@@ -363,21 +368,21 @@ TEST_F(PhysicalFinancial, PayrollImportThatFindsNothingChangesNothing)
         {"missing", [] {}, u"O arquivo \""_s + exportPath + u"\" não foi encontrado."_s},
         {"truncated",
          [&] {
-             std::vector<paradox_testing::PayrollRow> rows(300, {u"03/2004"_s, u"PROFESSOR"_s, 1, 10.0});
-             paradox_testing::writePayroll(exportPath, rows);
+             std::vector<kaldademo::PayrollRow> rows(300, {u"03/2004"_s, u"PROFESSOR"_s, 1, 10.0});
+             kaldademo::writePayrollExport(exportPath, rows);
              QFile file(exportPath);
              file.resize(file.size() - 100);
          },
          u"O arquivo \""_s + exportPath + u"\" está incompleto (truncado). Gere-o novamente."_s},
         {"another month",
          [&] {
-             paradox_testing::writePayroll(exportPath, {{u"02/2004"_s, u"PROFESSOR"_s, 1, 10.0}});
+             kaldademo::writePayrollExport(exportPath, {{u"02/2004"_s, u"PROFESSOR"_s, 1, 10.0}});
          },
          u"Nenhum cargo foi encontrado para o mês! Verifique se o arquivo da folha foi gerado para esse mês!3"_s},
         {"another table",
          [&] {
-             paradox_testing::writeTable(exportPath, {{"CODIGO", pxfShort, 2}, {"NOME", pxfAlpha, 30}},
-                                         {{long(1), u"PROFESSOR"_s}});
+             kaldademo::writeParadoxTable(exportPath, {{"CODIGO", pxfShort, 2}, {"NOME", pxfAlpha, 30}},
+                                          {{long(1), u"PROFESSOR"_s}});
          },
          u"O arquivo \""_s + exportPath
              + u"\" não tem a coluna MESANO: não é a exportação da folha de pagamento para este anexo."_s},

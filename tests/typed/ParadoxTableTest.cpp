@@ -14,18 +14,18 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using paradox_testing::writePayroll;
+using kaldademo::writePayrollExport;
 
 TEST(ParadoxTable, ReadsEveryRecordWithItsTypes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"C_ANEXO9.DB"_s);
     // 300 records fill several data blocks.
-    std::vector<paradox_testing::PayrollRow> rows{{u"03/2004"_s, u"PROFESSOR NÍVEL I"_s, 12, 18345.67},
-                                                  {u"04/2004"_s, u"DIRETOR D'ESCOLA"_s, 1, 0.1}};
+    std::vector<kaldademo::PayrollRow> rows{{u"03/2004"_s, u"PROFESSOR NÍVEL I"_s, 12, 18345.67},
+                                            {u"04/2004"_s, u"DIRETOR D'ESCOLA"_s, 1, 0.1}};
     for (int i = 0; i < 298; ++i)
         rows.push_back({u"05/2004"_s, u"SERVENTE "_s + QString::number(i), 2, 1000.0 + i});
-    writePayroll(path, rows);
+    writePayrollExport(path, rows);
 
     core::Dataset table = typed::ParadoxTable::read(path);
     ASSERT_EQ(table.totalRowCount(), 300);
@@ -67,10 +67,10 @@ TEST(ParadoxTable, AFileThatCannotBeReadWholeNamesItsProblem)
         // A copy interrupted half way: the header promises more blocks than the file has.
         {"truncated",
          [](const QString& path) {
-             std::vector<paradox_testing::PayrollRow> rows;
+             std::vector<kaldademo::PayrollRow> rows;
              for (int i = 0; i < 300; ++i)
                  rows.push_back({u"03/2004"_s, u"PROFESSOR"_s, 1, 10.0});
-             writePayroll(path, rows);
+             writePayrollExport(path, rows);
              QFile file(path);
              file.resize(file.size() / 2);
          },
