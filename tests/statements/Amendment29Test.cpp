@@ -134,18 +134,9 @@ std::vector<std::string> rowsOf(const core::Dataset& table, const QStringList& f
     return rows;
 }
 
-class Amendment29 : public ::testing::Test {
+class Amendment29 : public testing_support::SharedDatabaseSuite<Amendment29> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture(2004);
-        fixture->run(HealthYear);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({HealthYear}, 2004); }
 
     // The printed lines of a statement of the month.
     static QStringList printed(const Factory& make, int month, const veror::RunContext& base = {})
@@ -156,11 +147,7 @@ protected:
         make(fixture->services(), context)->SpeedButton1Click();
         return fixture->printedLines();
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* Amendment29::fixture = nullptr;
 
 const QStringList PaymentColumns = {u"Dia"_s,   u"ORDPG"_s, u"NEMPG"_s,    u"NUMSUB"_s, u"CONTA"_s,
                                     u"DTPAG"_s, u"CATEC"_s, u"PROJATIV"_s, u"VAPAG"_s};

@@ -84,30 +84,16 @@ const QString February =
 const QString March = u"03 | 5.000,00 | 0,00 | 2.000,00 | 0,00 | 1.000,00 | 250,00 | 1.200,00 | 300,00 | 800,00 | "
                       u"100,00 | 25,00% | 60,00% | 15,00% | 18,00%"_s;
 
-class ApplicationAnalysis : public ::testing::Test {
+class ApplicationAnalysis : public testing_support::SharedDatabaseSuite<ApplicationAnalysis> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Books);
-        fixture->run(Movement);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({Books, Movement}); }
 
     static QStringList printedFor(int month)
     {
         veror::TFrmGerAnaliseAplicacao(fixture->services(), fixture->context(month)).SpeedButton1Click();
         return fixture->printedLines();
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* ApplicationAnalysis::fixture = nullptr;
 
 }  // namespace
 

@@ -16,18 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One accounting database shared by the tests of a statement.
-class AssetStatement : public ::testing::Test {
+class AssetStatement : public testing_support::SharedDatabaseSuite<AssetStatement> {
 protected:
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-    static void open(const QString& data)
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(data);
-    }
     static veror::RunContext context(const QString& grupo = {}, const QString& codigo = {})
     {
         veror::RunContext context = fixture->context(12);
@@ -42,11 +32,7 @@ protected:
         form.SpeedButton1Click();
         return fixture->printedLines();
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* AssetStatement::fixture = nullptr;
 
 // Realizable assets (group 313) of 2016:
 // - 313101: opening 1.000,00 (line 5), entries 250,50 (line 2, 15 March 10:30), write-offs
@@ -80,7 +66,7 @@ INSERT INTO CONDIA (SEQUENCIA, BALCO, DATAE, DEBIT, CREDI, DISCRI, VINGRUPO, VIN
 
 class RealizableAssets : public AssetStatement {
 protected:
-    static void SetUpTestSuite() { open(Realizable); }
+    static void SetUpTestSuite() { open({Realizable}); }
 };
 
 // Permanent assets (group 33) of 2016 in two managing units.
@@ -133,7 +119,7 @@ INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE, DEBIT, CREDI, DISCRI, VING
 
 class PermanentAssets : public AssetStatement {
 protected:
-    static void SetUpTestSuite() { open(Permanent); }
+    static void SetUpTestSuite() { open({Permanent}); }
 };
 
 // Securities (group 333) of 2016, as the journal holds them:
@@ -161,7 +147,7 @@ class SecuritiesStatement : public AssetStatement {
 protected:
     static void SetUpTestSuite()
     {
-        open(Securities);
+        open({Securities});
         typed::InformationValues values(fixture->dm().Conexao(), fixture->dm().folders());
         values.AbrirXML(u"24"_s, 2016, 12, QString(), QString());
         values.novaLinha();
@@ -209,7 +195,7 @@ INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, ANULA, TPEM, INCOR
 
 class WorksNotIncorporated : public AssetStatement {
 protected:
-    static void SetUpTestSuite() { open(Works); }
+    static void SetUpTestSuite() { open({Works}); }
 };
 
 // Agreements received (kinds 4 to 7): 003/001 with four allocations keyed out of order,
@@ -245,7 +231,7 @@ INSERT INTO RECEIT (LANCAMENTO, FICHA, VAREC, DTLAN) VALUES (5, 5, 500.00, '2016
 
 class AgreementsNotReceived : public AssetStatement {
 protected:
-    static void SetUpTestSuite() { open(Agreements); }
+    static void SetUpTestSuite() { open({Agreements}); }
 };
 
 }  // namespace

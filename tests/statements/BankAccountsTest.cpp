@@ -57,19 +57,9 @@ QStringList rows(const core::Dataset& table)
     return result;
 }
 
-class BankAccounts : public ::testing::Test {
+class BankAccounts : public testing_support::SharedDatabaseSuite<BankAccounts> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Accounts);
-        fixture->run(Movements);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({Accounts, Movements}); }
 
     static veror::RunContext context(const QString& option, int ordem)
     {
@@ -78,11 +68,7 @@ protected:
         context.tc02Ordem = ordem;
         return context;
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* BankAccounts::fixture = nullptr;
 
 }  // namespace
 

@@ -152,24 +152,10 @@ std::vector<Case> cases()
     };
 }
 
-class BudgetExecutionComparison : public ::testing::Test {
+class BudgetExecutionComparison : public testing_support::SharedDatabaseSuite<BudgetExecutionComparison> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Allocations);
-        fixture->run(Movement);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({Allocations, Movement}); }
 };
-
-testing_support::StatementFixture* BudgetExecutionComparison::fixture = nullptr;
 
 }  // namespace
 

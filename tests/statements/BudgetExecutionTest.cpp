@@ -121,24 +121,10 @@ QStringList columns(const core::Dataset& table, int row)
     return result;
 }
 
-class BudgetExecution : public ::testing::Test {
+class BudgetExecution : public testing_support::SharedDatabaseSuite<BudgetExecution> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Allocations);
-        fixture->run(Movement);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({Allocations, Movement}); }
 };
-
-testing_support::StatementFixture* BudgetExecution::fixture = nullptr;
 
 }  // namespace
 

@@ -181,20 +181,9 @@ QStringList paymentRows(const core::Dataset& table)
     return result;
 }
 
-class EducationExpense : public ::testing::Test {
+class EducationExpense : public testing_support::SharedDatabaseSuite<EducationExpense> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(BudgetLines);
-        fixture->run(Commitments);
-        fixture->run(Payments);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({BudgetLines, Commitments, Payments}); }
 
     template <typename Form>
     static QStringList computed(int month)
@@ -217,11 +206,7 @@ protected:
         form.SpeedButton1Click();
         return fixture->printedLines();
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* EducationExpense::fixture = nullptr;
 
 }  // namespace
 

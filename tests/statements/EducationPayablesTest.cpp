@@ -96,23 +96,10 @@ const QString PaidInMarch = uR"(
 
 const QString Alfa = u"55/2015 | ESCOLA ALFA LTDA | "_s;
 
-class EducationPayablesPaid : public ::testing::Test {
+class EducationPayablesPaid : public testing_support::SharedDatabaseSuite<EducationPayablesPaid> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture(2016);
-        fixture->run(PaidInMarch);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({PaidInMarch}, 2016); }
 };
-
-testing_support::StatementFixture* EducationPayablesPaid::fixture = nullptr;
 
 }  // namespace
 
@@ -260,23 +247,10 @@ QString restosAtYearEnd(int year)
 
 const QString Fundamental = u" | 12.361.0005.2002.0001 | EF - ENSINO FUNDAMENTAL | "_s;
 
-class EducationPayablesAtYearEnd : public ::testing::Test {
+class EducationPayablesAtYearEnd : public testing_support::SharedDatabaseSuite<EducationPayablesAtYearEnd> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture(2016);
-        fixture->run(restosAtYearEnd(2016));
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({restosAtYearEnd(2016)}, 2016); }
 };
-
-testing_support::StatementFixture* EducationPayablesAtYearEnd::fixture = nullptr;
 
 }  // namespace
 

@@ -85,31 +85,16 @@ QStringList lines(const core::Dataset& table)
     return result;
 }
 
-class FundExpenseStatements : public ::testing::Test {
+class FundExpenseStatements : public testing_support::SharedDatabaseSuite<FundExpenseStatements> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture(2005);
-        fixture->run(BudgetLines);
-        fixture->run(Postings);
-        fixture->run(LineDefinitions);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({BudgetLines, Postings, LineDefinitions}, 2005); }
     void SetUp() override
     {
         fixture->prompter.shown.clear();
         fixture->prompter.answers.clear();
         fixture->sink.delivered.clear();
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* FundExpenseStatements::fixture = nullptr;
 
 }  // namespace
 

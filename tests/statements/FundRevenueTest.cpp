@@ -74,24 +74,10 @@ QStringList rows(const core::Dataset& table)
     return result;
 }
 
-class FundRevenueStatements : public ::testing::Test {
+class FundRevenueStatements : public testing_support::SharedDatabaseSuite<FundRevenueStatements> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Codes);
-        fixture->run(Postings);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({Codes, Postings}); }
 };
-
-testing_support::StatementFixture* FundRevenueStatements::fixture = nullptr;
 
 }  // namespace
 

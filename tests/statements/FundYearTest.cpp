@@ -75,22 +75,10 @@ QStringList rows(const core::Dataset& table)
     return result;
 }
 
-class FundBudgetLines : public ::testing::Test {
+class FundBudgetLines : public testing_support::SharedDatabaseSuite<FundBudgetLines> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(BudgetLines);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({BudgetLines}); }
 };
-
-testing_support::StatementFixture* FundBudgetLines::fixture = nullptr;
 
 }  // namespace
 

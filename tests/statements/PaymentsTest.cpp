@@ -93,18 +93,10 @@ std::vector<std::string> rowsOf(const core::Dataset& table, const QStringList& f
     return rows;
 }
 
-class Payments : public ::testing::Test {
+// "class": the suite bears the name of its insert script, ::Payments.
+class Payments : public testing_support::SharedDatabaseSuite<class Payments> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(::Payments);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({::Payments}); }
 
     static veror::RunContext january(const QString& grupo = {}, const QString& codigo = {})
     {
@@ -118,11 +110,7 @@ protected:
         form.SpeedButton1Click();
         return fixture->printedLines().join(u'\n');
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* Payments::fixture = nullptr;
 
 }  // namespace
 

@@ -96,20 +96,9 @@ QStringList organs(const core::Dataset& table)
     return result;
 }
 
-class Personnel : public ::testing::Test {
+class Personnel : public testing_support::SharedDatabaseSuite<Personnel> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Allocations);
-        fixture->run(Commitments);
-        fixture->run(Payments);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({Allocations, Commitments, Payments}); }
 
     static veror::RunContext context(int month, const QString& grupo = {})
     {
@@ -124,11 +113,7 @@ protected:
         form.compute();
         return organs(form.qrAnalitico());
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* Personnel::fixture = nullptr;
 
 }  // namespace
 

@@ -79,26 +79,10 @@ QStringList lines(const core::Dataset& table)
     return result;
 }
 
-class RevenueBaseStatements : public ::testing::Test {
+class RevenueBaseStatements : public testing_support::SharedDatabaseSuite<RevenueBaseStatements> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Allocations);
-        fixture->run(Collections);
-        fixture->run(HealthLines);
-        fixture->run(EducationLines);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({Allocations, Collections, HealthLines, EducationLines}); }
 };
-
-testing_support::StatementFixture* RevenueBaseStatements::fixture = nullptr;
 
 }  // namespace
 

@@ -89,19 +89,9 @@ QStringList lines(const core::Dataset& table)
     return result;
 }
 
-class Revenue : public ::testing::Test {
+class Revenue : public testing_support::SharedDatabaseSuite<Revenue> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Classification);
-        fixture->run(Collected);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({Classification, Collected}); }
 
     static QStringList computed(const veror::RunContext& context)
     {
@@ -109,11 +99,7 @@ protected:
         form.compute();
         return lines(form.qrContas());
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* Revenue::fixture = nullptr;
 
 }  // namespace
 

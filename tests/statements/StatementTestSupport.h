@@ -7,7 +7,10 @@
 #include "main/AnnexForm.h"
 #include "main/ReportSink.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -35,7 +38,9 @@ public:
 class StatementFixture {
 public:
     // characterSet: the database's default character set ("NONE" for an old database).
-    explicit StatementFixture(int year = 2016, const QByteArray& characterSet = QByteArrayLiteral("WIN1252"));
+    static constexpr int DefaultYear = 2016;
+
+    explicit StatementFixture(int year = DefaultYear, const QByteArray& characterSet = QByteArrayLiteral("WIN1252"));
     // An installation on a generated year of the demo municipality, as large as `porte`
     // with `entries` ledger entries, instead of an empty database.
     static std::unique_ptr<StatementFixture> onDemoYear(int year, std::int64_t entries, kaldademo::Porte porte);
@@ -60,6 +65,22 @@ private:
     int m_year;
     std::unique_ptr<core::DataModule> m_dm;
     veror::StatementServices m_services;
+};
+
+// A test suite whose tests all read one database, filled once for the suite: its
+// SetUpTestSuite calls open() with the insert scripts (and the year).
+template <typename Suite>
+class SharedDatabaseSuite : public ::testing::Test {
+protected:
+    static void open(const QStringList& inserts, int year = StatementFixture::DefaultYear)
+    {
+        fixture = std::make_unique<StatementFixture>(year);
+        for (const QString& statements : inserts)
+            fixture->run(statements);
+    }
+    static void TearDownTestSuite() { fixture.reset(); }
+
+    static inline std::unique_ptr<StatementFixture> fixture;
 };
 
 // The statement forms the program registers, by what each declares of itself.

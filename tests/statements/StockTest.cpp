@@ -61,29 +61,16 @@ const QString Warehouse = uR"(
     INSERT INTO ICADREQ VALUES (10, 3, '00000000007', 5, 0, 50.00, 0, '000000003');
 )"_s;
 
-class Stock : public ::testing::Test {
+class Stock : public testing_support::SharedDatabaseSuite<Stock> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture;
-        fixture->run(Warehouse);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
+    static void SetUpTestSuite() { open({Warehouse}); }
     static veror::RunContext june(const QString& group = {})
     {
         veror::RunContext context = fixture->context(6);
         context.vinculo.grupo = group;
         return context;
     }
-
-    static testing_support::StatementFixture* fixture;
 };
-
-testing_support::StatementFixture* Stock::fixture = nullptr;
 
 }  // namespace
 

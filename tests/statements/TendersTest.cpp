@@ -125,24 +125,10 @@ const QStringList LineColumns{u"PROCESSO"_s,           u"LICIT_MODALIDADE"_s, u"
                               u"LICIT_DATA"_s,         u"CONTR_NUMERO"_s,     u"CONTR_DATA_ORIGINAL"_s,
                               u"CONTR_DATA_ADITIVO"_s, u"ADJUDICATARIO"_s,    u"VALOR"_s};
 
-class Tenders2008 : public ::testing::Test {
+class Tenders2008 : public testing_support::SharedDatabaseSuite<Tenders2008> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture(2008);
-        fixture->run(BudgetLinesAndCreditors);
-        fixture->run(Commitments2008);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({BudgetLinesAndCreditors, Commitments2008}, 2008); }
 };
-
-testing_support::StatementFixture* Tenders2008::fixture = nullptr;
 
 }  // namespace
 

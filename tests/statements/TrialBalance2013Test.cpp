@@ -78,23 +78,10 @@ QStringList codesOf(const core::Dataset& table)
     return codes;
 }
 
-class TrialBalance2013 : public testing::Test {
+class TrialBalance2013 : public testing_support::SharedDatabaseSuite<TrialBalance2013> {
 protected:
-    static void SetUpTestSuite()
-    {
-        fixture = new testing_support::StatementFixture(2016);
-        fixture->run(CourtChart);
-        fixture->run(MarchBalances);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-    static testing_support::StatementFixture* fixture;
+    static void SetUpTestSuite() { open({CourtChart, MarchBalances}, 2016); }
 };
-
-testing_support::StatementFixture* TrialBalance2013::fixture = nullptr;
 
 }  // namespace
 
