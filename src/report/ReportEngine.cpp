@@ -170,8 +170,9 @@ struct PageFrame {
 };
 
 // Puts the pages together one at a time, in order, from the spooled bands: only the page
-// count had to wait for the whole report. Fills in the system variables of each page.
-void deliverPages(const PageFrame& frame, const std::vector<Placement>& placements, BandSpool& spool, QDate printDate,
+// count had to wait for the whole report. Fills in the system variables of each page and
+// returns the page count.
+int deliverPages(const PageFrame& frame, const std::vector<Placement>& placements, BandSpool& spool, QDate printDate,
                   const std::function<void(Page&&)>& deliver)
 {
     const int pageCount = Paginator::pageCount(placements);
@@ -197,6 +198,7 @@ void deliverPages(const PageFrame& frame, const std::vector<Placement>& placemen
         }
         deliver(std::move(page));
     }
+    return pageCount;
 }
 
 }  // namespace
@@ -271,10 +273,8 @@ int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* p
         throw LayoutError(u"O cabeçalho e o rodapé da página não deixam espaço para o corpo do relatório"_s);
 
     const std::vector<Placement> placements = Paginator(bodyHeight).paginate(flow.blocks());
-    const int pageCount = Paginator::pageCount(placements);
     const PageFrame frame{sheet, margins, header, footer, bodyTop};
-    deliverPages(frame, placements, spool, m_printDate, deliver);
-    return pageCount;
+    return deliverPages(frame, placements, spool, m_printDate, deliver);
 }
 
 }  // namespace report
