@@ -173,7 +173,7 @@ struct PageFrame {
 // count had to wait for the whole report. Fills in the system variables of each page and
 // returns the page count.
 int deliverPages(const PageFrame& frame, const std::vector<Placement>& placements, BandSpool& spool, QDate printDate,
-                  const std::function<void(Page&&)>& deliver)
+                 const std::function<void(Page&&)>& deliver)
 {
     const int pageCount = Paginator::pageCount(placements);
     const Margins& margins = frame.margins;
