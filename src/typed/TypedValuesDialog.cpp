@@ -72,17 +72,6 @@ TypedValuesDialog::TypedValuesDialog(const QString& caption, const QString& rest
     resize(900, 560);
 }
 
-bool TypedValuesDialog::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        m_errorHandler(e);
-        return false;
-    }
-}
-
 void TypedValuesDialog::commitPendingEdit()
 {
     // The editor of a cell being typed belongs to the grid's current cell.

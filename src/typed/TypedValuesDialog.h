@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatasetTableModel.h"
+#include "GuardedAction.h"
 
 #include "core/Prompter.h"
 
@@ -42,7 +43,7 @@ protected:
 
     core::Prompter& prompter() { return m_prompter; }
     // Runs `action`; an error goes to the error handler. True when it ran to the end.
-    bool guarded(const std::function<void()>& action);
+    bool guarded(const std::function<void()>& action) { return runGuarded(m_errorHandler, action); }
     // Commits the value being typed in the grid, if any.
     void commitPendingEdit();
 

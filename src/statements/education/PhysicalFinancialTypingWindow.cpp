@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "core/Funcoes.h"
 #include "main/TitleStrip.h"
+#include "typed/GuardedAction.h"
 
 #include <QColor>
 #include <QFileDialog>
@@ -70,13 +71,14 @@ PhysicalFinancialTypingWindow::PhysicalFinancialTypingWindow(PhysicalFinancialFo
     m_grid->setPalette(palette);
     auto* insert = new QShortcut(QKeySequence(Qt::Key_Insert), m_grid);
     insert->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { guarded([this] { addLine(); }); });
+    connect(insert, &QShortcut::activated, this, [this] { typed::runGuarded(m_errorHandler, [this] { addLine(); }); });
 
     auto* import = new QPushButton(u"Importar do ZEP"_s);
     auto* close = new QPushButton(u"&Fechar"_s);
     for (QPushButton* button : {import, close})
         button->setAutoDefault(false);
-    connect(import, &QPushButton::clicked, this, [this] { guarded([this] { importPayroll(); }); });
+    connect(import, &QPushButton::clicked, this,
+            [this] { typed::runGuarded(m_errorHandler, [this] { importPayroll(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(import);
@@ -175,26 +177,13 @@ void PhysicalFinancialTypingWindow::done(int result)
 {
     commitPendingEdit();
     bool closed = false;
-    guarded([this, &closed] {
+    typed::runGuarded(m_errorHandler, [this, &closed] {
         m_table.close();
         m_model->setTable(nullptr, {});
         closed = true;
     });
     if (closed)
         QDialog::done(result);
-}
-
-void PhysicalFinancialTypingWindow::guarded(const std::function<void()>& action)
-{
-    if (!m_errorHandler) {
-        action();
-        return;
-    }
-    try {
-        action();
-    } catch (const std::exception& e) {
-        m_errorHandler(e);
-    }
 }
 
 }  // namespace veror

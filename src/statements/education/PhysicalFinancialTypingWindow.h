@@ -44,7 +44,6 @@ protected:
 private:
     void showMonth();
     void commitPendingEdit();
-    void guarded(const std::function<void()>& action);
 
     PhysicalFinancialForm& m_form;
     ErrorHandler m_errorHandler;

@@ -4,6 +4,7 @@
 #include "PhysicalFinancialTypingWindow.h"
 
 #include "main/TitleStrip.h"
+#include "typed/GuardedAction.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -41,9 +42,12 @@ PhysicalFinancialWindow::PhysicalFinancialWindow(PhysicalFinancialForm& form, QW
     QPushButton* show = button(u"Exibir"_s, u"BTNVISUALIZAR"_s);
     QPushButton* type = button(u"Digitar"_s, u"SpeedButton3"_s);
     QPushButton* recompute = button(u"Recalcular"_s, u"btncalcular"_s);
-    connect(show, &QPushButton::clicked, this, [this] { guarded([this] { BTNVISUALIZARClick(); }); });
-    connect(type, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton3Click(); }); });
-    connect(recompute, &QPushButton::clicked, this, [this] { guarded([this] { btncalcularClick(); }); });
+    connect(show, &QPushButton::clicked, this,
+            [this] { typed::runGuarded(m_errorHandler, [this] { BTNVISUALIZARClick(); }); });
+    connect(type, &QPushButton::clicked, this,
+            [this] { typed::runGuarded(m_errorHandler, [this] { SpeedButton3Click(); }); });
+    connect(recompute, &QPushButton::clicked, this,
+            [this] { typed::runGuarded(m_errorHandler, [this] { btncalcularClick(); }); });
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {show, type, recompute})
@@ -98,19 +102,6 @@ void PhysicalFinancialWindow::resetProgress()
 {
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
-}
-
-void PhysicalFinancialWindow::guarded(const std::function<void()>& action)
-{
-    if (!m_errorHandler) {
-        action();
-        return;
-    }
-    try {
-        action();
-    } catch (const std::exception& e) {
-        m_errorHandler(e);
-    }
 }
 
 }  // namespace veror

@@ -40,7 +40,6 @@ public:
     bool cancelled() const override { return false; }
 
 private:
-    void guarded(const std::function<void()>& action);
     void resetProgress();
 
     PhysicalFinancialForm& m_form;
