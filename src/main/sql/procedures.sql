@@ -9,7 +9,10 @@ SET TERM ^ ;
      movement of the year;
    - amounts compared with zero or carried from row to row are taken to the cent
      (NUMERIC(15,2)) so that binary fractions of DOUBLE PRECISION columns never leave
-     a false remainder. */
+     a false remainder;
+   - a payment listed under its line keeps its row when its bank account is missing
+     from the register, and a line matches its payments with IS NOT DISTINCT FROM, so
+     that a line with an empty classification still finds them. */
 
 /* Education paid expense by program, project/activity and element (IN 14 annexes II
    and III): a budget-line row with committed, liquidated and paid amounts of the
@@ -92,7 +95,7 @@ BEGIN
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
           JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM
            AND (D.EXTRA = 'N' OR D.BALCO LIKE '3236%') AND V.TIPO = 'R'
            AND (D.TIPO = :TIPO OR (:COMSUBFUNCAO = 1 AND D.SUBFUNCAO = :SUBFUNCAO))
@@ -158,7 +161,7 @@ BEGIN
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM
            AND (D.EXTRA = 'N' OR D.BALCO LIKE '3236%') AND D.TIPO = 'SD'
            AND D.CFPRO IS NOT DISTINCT FROM :CFPRO AND D.CATEC IS NOT DISTINCT FROM :CATEC
@@ -1013,7 +1016,7 @@ BEGIN
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
           JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM
            AND (D.EXTRA = 'N' OR D.BALCO LIKE '3236%') AND V.TIPO = 'R'
            AND (D.TIPO = 'EF' OR D.SUBFUNCAO = '362')
@@ -1082,9 +1085,10 @@ BEGIN
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM AND (E.TPEM IS NULL OR E.TPEM <> 'RD')
-           AND D.EXTRA = 'N' AND D.TIPO = 'FM' AND D.PROJATIV = :GPROJATIV AND D.CATEC = :GCATEC
+           AND D.EXTRA = 'N' AND D.TIPO = 'FM'
+           AND D.PROJATIV IS NOT DISTINCT FROM :GPROJATIV AND D.CATEC IS NOT DISTINCT FROM :GCATEC
          GROUP BY R.CONTA, R.DTLAN
          ORDER BY R.CONTA, R.DTLAN
           INTO :CONTA, :DTPAG, :PAGOMES
@@ -1146,9 +1150,10 @@ BEGIN
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM AND (E.TPEM IS NULL OR E.TPEM <> 'RD')
-           AND D.EXTRA = 'N' AND D.TIPO = 'FO' AND D.PROJATIV = :GPROJATIV AND D.CATEC = :GCATEC
+           AND D.EXTRA = 'N' AND D.TIPO = 'FO'
+           AND D.PROJATIV IS NOT DISTINCT FROM :GPROJATIV AND D.CATEC IS NOT DISTINCT FROM :GCATEC
          GROUP BY R.CONTA, R.DTLAN
          ORDER BY R.CONTA, R.DTLAN
           INTO :CONTA, :DTPAG, :PAGOMES
