@@ -104,10 +104,16 @@ protected:
         return fixture->printedLines();
     }
 
-    // The printed lines that contain `text`.
-    static QStringList linesWith(const QStringList& printed, const QString& text)
+    // Every one of `expected` is a printed line; the page is shown when one is not.
+    static void expectLines(const QStringList& printed, const QStringList& expected)
     {
-        return printed.filter(text);
+        QStringList missing;
+        for (const QString& line : expected)
+            if (!printed.contains(line))
+                missing += line;
+        EXPECT_TRUE(missing.isEmpty()) << "missing:\n"
+                                       << missing.join(u'\n').toStdString() << "\nprinted:\n"
+                                       << printed.join(u'\n').toStdString();
     }
 };
 
@@ -117,16 +123,16 @@ protected:
 // list, TOTAL GERAL and the three kinds of the summary agree.
 TEST_F(MissingRegisterRows, Anexo17KeepsAPaymentWithoutItsCreditor)
 {
-    const QStringList printed = printedInMarch<veror::TFrmAnexo17>();
-    EXPECT_TRUE(printed.contains(u"12 | 10/2016 | OR - 11 | 05/03/2016 | 3.3.90.30.00 | 2010 | SA1 | 05/03/2016 | "
-                                 u"12/03/2016 | 21,21"_s))
-        << printed.join(u'\n').toStdString();
-    EXPECT_TRUE(printed.contains(u"15 | 90/2015 | RP - 1501 | 01/01/2016 | 3.3.90.30.00 | 2010 | SA1 | 01/01/2016 | "
-                                 u"15/03/2016 | 123,45"_s));
-    EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 1.824,66"_s));
-    EXPECT_TRUE(printed.contains(u"Orçamentário . . . . . . . . . : | 1.641,21"_s));
-    EXPECT_TRUE(printed.contains(u"Extra Orçamentário. . . . . : | 0,00"_s));
-    EXPECT_TRUE(printed.contains(u"Restos a Pagar . . . . . . . . . : | 183,45"_s));
+    expectLines(
+        printedInMarch<veror::TFrmAnexo17>(),
+        {
+            u"12 | 10/2016 | OR - 11 | 05/03/2016 | 3.3.90.30.00 | 2010 | SA1 | 05/03/2016 | 12/03/2016 | 21,21"_s,
+            u"15 | 90/2015 | RP - 1501 | 01/01/2016 | 3.3.90.30.00 | 2010 | SA1 | 01/01/2016 | 15/03/2016 | 123,45"_s,
+            u"TOTAL GERAL | 1.824,66"_s,
+            u"Orçamentário . . . . . . . . . : | 1.641,21"_s,
+            u"Extra Orçamentário. . . . . : | 0,00"_s,
+            u"Restos a Pagar . . . . . . . . . : | 183,45"_s,
+        });
 }
 
 // Cheque 777 pays commitments 30, 31 and 32: it prints once with its 1.100,00, the
@@ -145,46 +151,50 @@ TEST_F(MissingRegisterRows, Anexo19PrintsEachChequeOnceWithItsCommitments)
         }
         rows += cells.join(u" | "_s);
     }
-    EXPECT_EQ(rows, (QStringList{
-                        u"000001 | 10/2016 | - | 21.21 | 1"_s,
-                        u"000002 | 11/2016 | HOSPITAL A | 50.00 | 1"_s,
-                        u"000003 | 90/2015 | - | 123.45 | 1"_s,
-                        u"000004 | 91/2015 | HOSPITAL A | 60.00 | 1"_s,
-                        u"000005 | 20/2016 | HOSPITAL A | 320.00 | 1"_s,
-                        u"000006 | 21/2016 | HOSPITAL A | 150.00 | 1"_s,
-                        u"777 | 30/2016 | HOSPITAL A | 1100.00 | 1"_s,
-                        u"777 | 31/2016 | HOSPITAL A | - | 2"_s,
-                        u"777 | 32/2016 | HOSPITAL A | - | 3"_s,
-                    }));
+    EXPECT_EQ(rows,
+              (QStringList{
+                  u"000001 | 10/2016 | - | 21.21 | 1"_s,
+                  u"000002 | 11/2016 | HOSPITAL A | 50.00 | 1"_s,
+                  u"000003 | 90/2015 | - | 123.45 | 1"_s,
+                  u"000004 | 91/2015 | HOSPITAL A | 60.00 | 1"_s,
+                  u"000005 | 20/2016 | HOSPITAL A | 320.00 | 1"_s,
+                  u"000006 | 21/2016 | HOSPITAL A | 150.00 | 1"_s,
+                  u"777 | 30/2016 | HOSPITAL A | 1100.00 | 1"_s,
+                  u"777 | 31/2016 | HOSPITAL A | - | 2"_s,
+                  u"777 | 32/2016 | HOSPITAL A | - | 3"_s,
+              }));
 
     form.SpeedButton1Click();
     const QStringList printed = fixture->printedLines();
-    EXPECT_TRUE(printed.contains(u"30/03/2016 | 30/2016 | 7 | Obra A | HOSPITAL A | 1.100,00"_s))
-        << printed.join(u'\n').toStdString();
-    EXPECT_TRUE(printed.contains(u"LV1 | 777"_s));
     // The cheque's other commitments: process, object and creditor, no cheque, no value.
-    EXPECT_TRUE(printed.contains(u"31/2016 | Obra B | HOSPITAL A"_s));
-    EXPECT_TRUE(printed.contains(u"32/2016 | Obra C | HOSPITAL A"_s));
-    EXPECT_EQ(linesWith(printed, u"777"_s).size(), 1);
-    EXPECT_TRUE(printed.contains(u"12/03/2016 | 10/2016 | 1 | Gaze | 21,21"_s));
-    EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 1.824,66"_s));
+    expectLines(printed,
+                {
+                    u"30/03/2016 | 30/2016 | 7 | Obra A | HOSPITAL A | 1.100,00"_s,
+                    u"LV1 | 777"_s,
+                    u"31/2016 | Obra B | HOSPITAL A"_s,
+                    u"32/2016 | Obra C | HOSPITAL A"_s,
+                    u"12/03/2016 | 10/2016 | 1 | Gaze | 21,21"_s,
+                    u"TOTAL GERAL | 1.824,66"_s,
+                });
+    EXPECT_EQ(printed.filter(u"777"_s).size(), 1);
 }
 
 // Payment 2 came from account XX9, in no register: Anexo 13 lists it under its
 // classification and counts it in the month's paid total, Anexo 13A lists it too.
 TEST_F(MissingRegisterRows, HealthPaymentsFromAnAccountOutOfTheRegister)
 {
-    const QStringList anexo13 = printedInMarch<veror::TFrmSaude13_2005>();
-    EXPECT_TRUE(anexo13.contains(u"10.301.0010.2010.0001 | 3.3.90.30.00 | SA1 | 12/03/2016 | 21,21"_s))
-        << anexo13.join(u'\n').toStdString();
-    EXPECT_TRUE(anexo13.contains(u"10.301.0010.2010.0001 | 3.3.90.30.00 | XX9 | 14/03/2016 | 50,00"_s));
-    EXPECT_TRUE(anexo13.contains(u"TOTAIS | 71,21 | 71,21 | 71,21 | 71,21 | 71,21 | 71,21"_s));
-
-    const QStringList anexo13A = printedInMarch<veror::TFrmSaude13_2005A>();
-    EXPECT_TRUE(anexo13A.contains(u"10/2016 | 10.301.0010.2010.0001 | 3.3.90.30.00 | SA1 | 12/03/2016 | 21,21"_s))
-        << anexo13A.join(u'\n').toStdString();
-    EXPECT_TRUE(anexo13A.contains(u"11/2016 | 10.301.0010.2010.0001 | 3.3.90.30.00 | XX9 | 14/03/2016 | 50,00"_s));
-    EXPECT_TRUE(anexo13A.contains(u"TOTAIS | 71,21"_s));
+    expectLines(printedInMarch<veror::TFrmSaude13_2005>(),
+                {
+                    u"10.301.0010.2010.0001 | 3.3.90.30.00 | SA1 | 12/03/2016 | 21,21"_s,
+                    u"10.301.0010.2010.0001 | 3.3.90.30.00 | XX9 | 14/03/2016 | 50,00"_s,
+                    u"TOTAIS | 71,21 | 71,21 | 71,21 | 71,21 | 71,21 | 71,21"_s,
+                });
+    expectLines(printedInMarch<veror::TFrmSaude13_2005A>(),
+                {
+                    u"10/2016 | 10.301.0010.2010.0001 | 3.3.90.30.00 | SA1 | 12/03/2016 | 21,21"_s,
+                    u"11/2016 | 10.301.0010.2010.0001 | 3.3.90.30.00 | XX9 | 14/03/2016 | 50,00"_s,
+                    u"TOTAIS | 71,21"_s,
+                });
 }
 
 // Restos a pagar: 1501 (creditor in no register) paid from the health account SA1 is
@@ -192,26 +202,27 @@ TEST_F(MissingRegisterRows, HealthPaymentsFromAnAccountOutOfTheRegister)
 // account, is Anexo 15's.
 TEST_F(MissingRegisterRows, RestosPaidWithoutCreditorOrAccount)
 {
-    const QStringList anexo14 = printedInMarch<veror::TFrmSaude14_2005>();
-    EXPECT_TRUE(anexo14.contains(u"90/2015 | 1501 | 10.301.0010.2010.0001 | 15/03/2016 | SA1 | 200,00 | 123,45"_s))
-        << anexo14.join(u'\n').toStdString();
-    EXPECT_TRUE(anexo14.contains(u"TOTAL PAGO | 123,45"_s));
-
-    const QStringList anexo15 = printedInMarch<veror::TFrmSaude15_2005>();
-    EXPECT_TRUE(anexo15.contains(
-        u"91/2015 | HOSPITAL A | 1502 | 10.122.0010.2013.0001 | 16/03/2016 | XX9 | 100,00 | 60,00"_s))
-        << anexo15.join(u'\n').toStdString();
-    EXPECT_TRUE(anexo15.contains(u"TOTAL PAGO | 60,00"_s));
+    expectLines(printedInMarch<veror::TFrmSaude14_2005>(),
+                {
+                    u"90/2015 | 1501 | 10.301.0010.2010.0001 | 15/03/2016 | SA1 | 200,00 | 123,45"_s,
+                    u"TOTAL PAGO | 123,45"_s,
+                });
+    expectLines(printedInMarch<veror::TFrmSaude15_2005>(),
+                {
+                    u"91/2015 | HOSPITAL A | 1502 | 10.122.0010.2013.0001 | 16/03/2016 | XX9 | 100,00 | 60,00"_s,
+                    u"TOTAL PAGO | 60,00"_s,
+                });
 }
 
 // Restos a pagar carry the element of their year of origin: this year's is empty.
 TEST_F(MissingRegisterRows, Anexo03SDPrintsTheElementOfTheYearOfOrigin)
 {
-    const QStringList printed = printedInMarch<veror::TFrmAnexo03SD>();
-    EXPECT_TRUE(printed.contains(u"00003 | 90/2015 | 1501 | 3.3.90.30.00 | SA1 | 15/03/2016 | 123,45"_s))
-        << printed.join(u'\n').toStdString();
-    EXPECT_TRUE(printed.contains(u"00004 | 91/2015 | 1502 | 3.3.90.39.00 | XX9 | 16/03/2016 | HOSPITAL A | 60,00"_s));
-    EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 183,45"_s));
+    expectLines(printedInMarch<veror::TFrmAnexo03SD>(),
+                {
+                    u"00003 | 90/2015 | 1501 | 3.3.90.30.00 | SA1 | 15/03/2016 | 123,45"_s,
+                    u"00004 | 91/2015 | 1502 | 3.3.90.39.00 | XX9 | 16/03/2016 | HOSPITAL A | 60,00"_s,
+                    u"TOTAL GERAL | 183,45"_s,
+                });
 }
 
 // The fund's lines without project/activity (60 %) or without element (40 %) list their
