@@ -9,6 +9,7 @@
 #include "general/TFrmAnexo17.h"
 #include "general/TFrmAnexo19.h"
 #include "health/TFrmAnexo03SD.h"
+#include "health/TFrmAnexo04SD.h"
 #include "health/TFrmSaude13_2005.h"
 #include "health/TFrmSaude13_2005A.h"
 #include "health/TFrmSaude14_2005.h"
@@ -242,4 +243,16 @@ TEST_F(MissingRegisterRows, FundLinesWithAnEmptyClassificationListTheirPayments)
     EXPECT_EQ(paymentUnder(anexo9A, u"2050 | 150,00 | 150,00 | 150,00 | 150,00 | 150,00 | 150,00"_s),
               "10222-6 | 28/03/2016 | 150,00")
         << anexo9A.join(u'\n').toStdString();
+}
+
+// The health commitments of the month: commitment 11, whose creditor is in no register,
+// lists unnamed and counts in the total (21,21 + 50,00).
+TEST_F(MissingRegisterRows, Anexo04SDKeepsACommitmentWithoutItsCreditor)
+{
+    expectLines(printedInMarch<veror::TFrmAnexo04SD>(),
+                {
+                    u"10/2016 | 11 | 3.3.90.30.00 | 2010 | 05/03/2016 | 21,21"_s,
+                    u"11/2016 | 12 | 3.3.90.30.00 | 2010 | 06/03/2016 | HOSPITAL A | 50,00"_s,
+                    u"TOTAL GERAL | 71,21"_s,
+                });
 }

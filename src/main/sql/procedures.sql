@@ -173,7 +173,8 @@ BEGIN
 END^
 
 /* Responsibles for advances not yet accounted for at IN_DTFINAL (annex TC-08). Brings
-   the accounted total of every advance in line with its documents first. */
+   the accounted total of every advance in line with its documents first. An advance
+   whose responsible is missing from the creditors is still owed: it lists unnamed. */
 CREATE OR ALTER PROCEDURE SPX_MV_IN13_TC08 (
     IN_VINGRUPO VARCHAR(3), IN_VINCODIGO VARCHAR(3), IN_DTFINAL DATE)
 RETURNS (
@@ -193,7 +194,7 @@ BEGIN
   FOR SELECT A.PKEMP, E.NEMPG, E.CATEC, F.NOME, E.PROC, CAST(E.DATAE AS DATE), A.DTNATUREZA, A.NATUREZA
         FROM DESPESAD A
         JOIN DESPES E ON E.PKEMP = A.PKEMP
-        JOIN DESFOR F ON F.CODIF = E.CODIF
+        LEFT JOIN DESFOR F ON F.CODIF = E.CODIF
        WHERE CAST(E.DATAE AS DATE) <= :IN_DTFINAL AND E.TPEM = 'AD' AND A.DTPRESTACAO IS NULL
          AND (COALESCE(:IN_VINGRUPO, '') = '' OR E.VINGRUPO = :IN_VINGRUPO)
          AND (COALESCE(:IN_VINCODIGO, '') = '' OR E.VINCODIGO = :IN_VINCODIGO)
