@@ -77,9 +77,15 @@ void DataModule::open()
              + u" está em uso por outro programa!!! Feche o outro "_s
                u"programa e abra o sistema novamente. O Sistema será finalizado."_s);
         break;
-    case Reach::Unreachable:
-        fail(u"Base de Dados do sistema não encontrada "_s + fileName + u"!!! O Sistema será finalizado."_s);
+    case Reach::Unreachable: {
+        QString text = u"Base de Dados do sistema não encontrada "_s + fileName + u"!!! O Sistema será finalizado."_s;
+        // A new installation: say where the accounting system's settings go.
+        const QString settingsFolder = m_folders.DIRETORIO_INI(KaldaIni::FileName);
+        if (!KaldaIni::existsIn(settingsFolder))
+            text += u"\n\n"_s + KaldaIni::missingFileAdvice(settingsFolder);
+        fail(text);
         break;
+    }
     }
     m_conexao.open();
 }

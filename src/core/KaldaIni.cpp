@@ -2,6 +2,8 @@
 
 #include "IniFile.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace core {
@@ -21,6 +23,21 @@ KaldaIni KaldaIni::read(const QString& folder)
         settings.dll = u"FBCLIENT.DLL"_s;
     settings.terminalServices = ini.value(section, u"TERMINAL_SERVICES"_s, u"N"_s);
     return settings;
+}
+
+bool KaldaIni::existsIn(const QString& folder)
+{
+    return QFileInfo::exists(folder + FileName);
+}
+
+QString KaldaIni::missingFileAdvice(const QString& folder)
+{
+    return u"O arquivo KALDA.INI não foi encontrado na pasta do programa (%1).\n\n"
+           u"SOLUÇÃO:\nCrie o arquivo %1KALDA.INI, que diz onde estão os dados da contabilidade, por exemplo:\n\n"
+           u"[KALDA]\nAno=2016\nCaminho_Base_Dados=/srv/KALDA_8/\n\n"
+           u"Ano é o exercício: a base de dados é Caminho_Base_Dados + ARQ2016/KALDA2016.FDB (a pasta termina com a "
+           u"barra). Com a base num servidor Firebird, informe também Servidor (o nome do servidor) e, se ele for "
+           u"Linux, SO_Servidor=LINUX."_s.arg(folder);
 }
 
 }  // namespace core

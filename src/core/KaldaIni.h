@@ -20,6 +20,11 @@ struct KaldaIni {
 
     // Reads folder + "KALDA.INI" (folder ends with a separator).
     static KaldaIni read(const QString& folder);
+
+    static bool existsIn(const QString& folder);
+    // What a new installation without KALDA.INI in `folder` needs to hear: where to
+    // write the file and what it holds.
+    static QString missingFileAdvice(const QString& folder);
 };
 
 }  // namespace core

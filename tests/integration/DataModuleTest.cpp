@@ -80,6 +80,28 @@ TEST(DataModule, FailedChecksTellTheUserAndEndTheProgram)
     }
 }
 
+// A new installation whose KALDA.INI was not written yet: the message names the file,
+// the folder it goes in and what it holds, after the usual one.
+TEST(DataModule, WithoutKaldaIniTheMessageSaysWhereToWriteIt)
+{
+    testing_support::Installation installation;  // a program folder with nothing in it
+    RecordingPrompter prompter;
+    core::DataModule dm(core::Folders(installation.programFolder()), prompter, credentials());
+    EXPECT_ANY_THROW(dm.open());
+    const QString folder = installation.programFolder();
+    const QStringList expected{
+        u"Base de Dados do sistema não encontrada KALDA2007.FDB!!! O Sistema será finalizado.\n\n"
+        u"O arquivo KALDA.INI não foi encontrado na pasta do programa ("_s
+        + folder + u").\n\nSOLUÇÃO:\nCrie o arquivo "_s + folder
+        + u"KALDA.INI, que diz onde estão os dados da contabilidade, por exemplo:\n\n"
+          u"[KALDA]\nAno=2016\nCaminho_Base_Dados=/srv/KALDA_8/\n\n"
+          u"Ano é o exercício: a base de dados é Caminho_Base_Dados + ARQ2016/KALDA2016.FDB (a pasta termina com a "
+          u"barra). Com a base num servidor Firebird, informe também Servidor (o nome do servidor) e, se ele for "
+          u"Linux, SO_Servidor=LINUX."_s};
+    EXPECT_EQ(prompter.texts(), expected);
+    EXPECT_TRUE(dm.terminationRequested());
+}
+
 TEST(DataModule, UnapportionedPaymentOrders)
 {
     testing_support::Installation installation;
