@@ -68,8 +68,7 @@ TEST(TerminationSignals, BatchEndsAtAnyMomentAndReleasesTheDatabase)
     for (const auto& c : cases) {
         QTemporaryDir output;
         QProcess process;
-        process.start(installation.program(),
-                      {u"--todos"_s, u"--mes"_s, u"12"_s, u"--saida"_s, output.path()});
+        process.start(installation.program(), {u"--todos"_s, u"--mes"_s, u"12"_s, u"--saida"_s, output.path()});
         ASSERT_TRUE(process.waitForStarted()) << c.moment;
         if (c.waitMs >= 0)
             QThread::msleep(c.waitMs);

@@ -95,8 +95,9 @@ TEST(AtomicFile, AnyFailedStepKeepsTheEarlierFileAndSaysWhy)
             file->commit();
             ADD_FAILURE() << c.name << ": reported success";
         } catch (const core::Error& e) {
-            EXPECT_EQ(e.message(), u"Não foi possível gravar o arquivo \""_s + path
-                                       + u"\": disco cheio. O arquivo anterior não foi alterado."_s)
+            EXPECT_EQ(e.message(),
+                      u"Não foi possível gravar o arquivo \""_s + path
+                          + u"\": disco cheio. O arquivo anterior não foi alterado."_s)
                 << c.name;
         }
         EXPECT_TRUE(disk.removed) << c.name;
