@@ -122,7 +122,7 @@ TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
     EXPECT_TRUE(QDir(output.path()).isEmpty());
 }
 
-// SIGTERM in the middle of a run: the statement under way is finished, the next ones
+// SIGTERM in the middle of a run: the statement under way is cancelled, the next ones
 // are not started, the program says so and ends with 128 + 15. Every PDF in the folder
 // is whole: the one from before the run, or a complete new one.
 TEST_F(BatchRun, TerminationStopsBetweenStatementsAndLeavesWholeFiles)
