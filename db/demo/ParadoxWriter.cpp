@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 // The library's header declares C functions without saying so.
 extern "C" {
@@ -67,6 +68,8 @@ void writeParadoxTable(const QString& path, const std::vector<ParadoxField>& fie
         throw core::Error(u"Não foi possível criar o arquivo "_s + QDir::toNativeSeparators(path));
     // The payroll system writes in the Windows code page.
     PX_set_parameter(document.get(), "codepage", "1252");
+    // The header names the table by its file, not by the folder it was written in.
+    PX_set_parameter(document.get(), "tablename", QFile::encodeName(QFileInfo(path).fileName()).constData());
     PX_set_inputencoding(document.get(), "UTF-8");
     PX_set_targetencoding(document.get(), "UTF-8");
     for (const std::vector<ParadoxCell>& row : rows) {

@@ -1,6 +1,7 @@
 #include "BatchRun.h"
 
 #include "ConsolePrompter.h"
+#include "LeftoverScratchFiles.h"
 #include "PdfSink.h"
 #include "TerminationSignals.h"
 #include "TypedValueWindows.h"
@@ -10,6 +11,7 @@
 #include "core/Folders.h"
 #include "core/fb/Query.h"
 #include "main/ClientRecord.h"
+#include "main/MainWindowRules.h"
 #include "main/OutputSettings.h"
 #include "main/ProcedureInstaller.h"
 #include "main/StatementDispatcher.h"
@@ -46,10 +48,10 @@ std::optional<bool> simNao(const QString& text)
 // The window's part in a run, played by the options.
 class BatchHost : public veror::DispatchHost {
 public:
-    BatchHost(const BatchOptions& options, core::DataModule& dm, veror::StatementRegistry& registry, PdfSink& sink,
-              veror::TypedValuesWindows& typedValues)
+    BatchHost(const BatchOptions& options, core::DataModule& dm, core::Prompter& prompter,
+              veror::StatementRegistry& registry, PdfSink& sink, veror::TypedValuesWindows& typedValues)
         : m_options(options), m_dm(dm), m_registry(registry), m_sink(sink), m_typedValues(typedValues),
-          m_year(veror::ClientRecord::read(dm.Conexao()).year())
+          m_year(veror::ClientRecord::readWithYear(dm, prompter).year())
     {}
 
     // The names of the vínculo as the window shows them; false, with the window's
@@ -135,15 +137,36 @@ private:
     QString m_codeName;
 };
 
+// An annual statement is due in December; out of it only when asked for by name or
+// with --sim-anual.
+bool dueInMonth(const veror::CatalogueEntry& entry, const BatchOptions& options)
+{
+    return entry.annual == veror::AnnualQuestion::None || options.month == 12 || options.annualAnyway;
+}
+
+// The annual statements --todos leaves out, listed once so the user knows where they went.
+void reportNotDue(const std::vector<const veror::CatalogueEntry*>& notDue, int month)
+{
+    if (notDue.empty())
+        return;
+    QTextStream err(stderr);
+    err << u"Anuais, devidos só em dezembro (para gerá-los em "_s << veror::NomeMes(month).toLower()
+        << u" use --sim-anual):\n"_s;
+    for (const veror::CatalogueEntry* entry : notDue)
+        err << u"  "_s << entry->caption << u'\n';
+}
+
 std::vector<const veror::CatalogueEntry*> chosenStatements(const BatchOptions& options, int year,
                                                            const veror::StatementRegistry& registry, QString& error)
 {
     std::vector<const veror::CatalogueEntry*> chosen;
     if (options.all) {
+        std::vector<const veror::CatalogueEntry*> notDue;
         for (const veror::CatalogueEntry& entry : veror::statementCatalogue())
             if (entry.action == veror::BoxAction::Statement && !entry.modal && veror::pageShownInYear(entry.page, year)
                 && registry.isAvailable(entry.form.at(year)))
-                chosen.push_back(&entry);
+                (dueInMonth(entry, options) ? chosen : notDue).push_back(&entry);
+        reportNotDue(notDue, options.month);
         return chosen;
     }
     for (const QString& key : options.keys) {
@@ -231,17 +254,19 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
     ConsolePrompter prompter;
     core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
+    const InterruptionOnSignal interruption(dm);
     try {
         dm.open();
+        if (TerminationSignals::received())
+            return TerminationSignals::reportEnd();
         if (dm.terminationRequested())
             return 1;
-        TerminationSignals::install();  // the client library, just loaded, had set its own
         veror::ProcedureInstaller(dm, prompter).run();
         PdfSink sink(options.outputFolder);
         veror::StatementRegistry registry({dm, prompter, sink});
         veror::registerStatements(registry);
         TypedValueWindows typedValues(dm, prompter, handler);
-        BatchHost host(options, dm, registry, sink, typedValues);
+        BatchHost host(options, dm, prompter, registry, sink, typedValues);
         if (!host.nameVinculo(prompter))
             return 2;
         QString error;
@@ -253,7 +278,9 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
         if (const auto orders = dm.QryNotificaRateio(); !orders.empty())
             prompter.inform(u">>> Atenção <<<"_s, veror::unapportionedOrdersWarning(orders.size()),
                             core::MessageIcon::Warning);
+        removeLeftoverScratchFiles(options.outputFolder);
         veror::StatementDispatcher dispatcher(host, prompter);
+        TerminationSignals::setStage(TerminationSignals::Stage::Statements);
         int failed = 0;
         for (const veror::CatalogueEntry* entry : chosen) {
             if (TerminationSignals::received())
@@ -262,6 +289,8 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
             try {
                 dispatcher.click(*entry);
             } catch (const std::exception& e) {
+                if (TerminationSignals::received())
+                    break;  // cancelled by the signal: its own message follows
                 handler.handle(e);
             }
             if (sink.written() == before) {
@@ -269,12 +298,12 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
                 QTextStream(stderr) << u"Não gerado: "_s << entry->caption << u'\n';
             }
         }
-        if (TerminationSignals::received()) {
-            QTextStream(stderr) << TerminationSignals::message() << u'\n';
-            return TerminationSignals::exitCode();
-        }
+        if (TerminationSignals::received())
+            return TerminationSignals::reportEnd();
         return failed == 0 && !chosen.empty() ? 0 : 1;
     } catch (const std::exception& e) {
+        if (TerminationSignals::received())
+            return TerminationSignals::reportEnd();
         handler.handle(e);
         return 1;
     }

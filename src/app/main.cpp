@@ -48,13 +48,18 @@ int checkConnection(const core::Folders& folders)
     ConsolePrompter prompter;
     core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
+    const InterruptionOnSignal interruption(dm);
     try {
         dm.open();
-        const veror::ClientRecord client = veror::ClientRecord::read(dm.Conexao());
+        if (TerminationSignals::received())
+            return TerminationSignals::reportEnd();
+        const veror::ClientRecord client = veror::ClientRecord::readWithYear(dm, prompter);
         QTextStream(stdout) << u"Base de dados: "_s << dm.Conexao().params().database << u"\nEntidade: "_s
                             << client.CLNT1.trimmed() << u"\nExercício: "_s << client.MEXER.trimmed() << u'\n';
         return dm.terminationRequested() ? 1 : 0;
     } catch (const std::exception& e) {
+        if (TerminationSignals::received())
+            return TerminationSignals::reportEnd();
         handler.handle(e);
         return 1;
     }
@@ -73,12 +78,8 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
     TypedValueWindows typedValues(dm, prompter, handler);
     veror::WindowedRunner runner(registry, nullptr);
     closeOnTerminationSignal(&app);
-    // The window's creation has just loaded the client library, with its own signal
-    // handlers: the signals are taken back before anything waits for the user.
-    const auto installProcedures = [&dm, &prompter] {
-        TerminationSignals::install();
-        veror::ProcedureInstaller(dm, prompter).run();
-    };
+    const InterruptionOnSignal interruption(dm);
+    const auto installProcedures = [&dm, &prompter] { veror::ProcedureInstaller(dm, prompter).run(); };
     try {
         veror::TFrmPrincipalMV window({dm, prompter, handler, runner, &typedValues, installProcedures}, userName);
         if (TerminationSignals::received())
@@ -110,6 +111,7 @@ int runWindow(VerorApplication& app, const core::Folders& folders, const QString
 
 int main(int argc, char* argv[])
 {
+    TerminationSignals::install();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -77,6 +77,11 @@ void DataModule::open()
              + u" está em uso por outro programa!!! Feche o outro "_s
                u"programa e abra o sistema novamente. O Sistema será finalizado."_s);
         break;
+    case Reach::ShutDown:
+        fail(u"A Base de Dados do sistema "_s + fileName
+             + u" foi desligada (shutdown) pelo administrador ou pelo servidor de banco de dados!!! "_s
+               u"Peça ao responsável que a religue e abra o sistema novamente. O Sistema será finalizado."_s);
+        break;
     case Reach::Unreachable: {
         QString text = u"Base de Dados do sistema não encontrada "_s + fileName + u"!!! O Sistema será finalizado."_s;
         // A new installation: say where the accounting system's settings go.
@@ -112,7 +117,9 @@ DataModule::Reach DataModule::reach(const QString& fileName, const QString& kind
         probe.close();
         return Reach::Reachable;
     } catch (const fb::Error& e) {
-        return fb::Connection::heldByAnotherProgram(e) ? Reach::InUse : Reach::Unreachable;
+        if (fb::Connection::heldByAnotherProgram(e))
+            return Reach::InUse;
+        return fb::Connection::shutDown(e) ? Reach::ShutDown : Reach::Unreachable;
     } catch (const std::exception&) {
         return Reach::Unreachable;
     }

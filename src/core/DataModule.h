@@ -66,7 +66,7 @@ public:
     void saveObservation(const QString& ins, const QString& anexo, int ano, int mes, const QString& obs);
 
 private:
-    enum class Reach { Reachable, InUse, Unreachable };
+    enum class Reach { Reachable, InUse, ShutDown, Unreachable };
     // What TESTA_CONEXAO finds, telling a file held by another program from one that
     // cannot be reached at all.
     Reach reach(const QString& fileName, const QString& kind) const;

@@ -1,9 +1,10 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
+
 #include "Error.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -119,10 +120,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 
 void IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = (m_lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(u"Não foi possível gravar o arquivo "_s + path + u": "_s + file.errorString());
+    AtomicFile::writeWhole(path, (m_lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
 }
 
 }  // namespace core

@@ -1,9 +1,10 @@
 #include "XmlDataPacket.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -455,14 +456,9 @@ bool holdsSameRows(const QString& path, const QByteArray& bytes, const Dataset& 
 void XmlDataPacket::write(const Dataset& table, const QString& path)
 {
     const QByteArray bytes = serialize(table);
-    const bool existed = QFile::exists(path);
-    if (existed && holdsSameRows(path, bytes, table))
+    if (QFile::exists(path) && holdsSameRows(path, bytes, table))
         return;
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        throw Error(u"Não foi possível gravar o arquivo \""_s + path + u"\" ("_s + file.errorString() + u")."_s
-                    + (existed ? u"\nO arquivo anterior não foi alterado."_s : QString()));
+    AtomicFile::writeWhole(path, bytes);
 }
 
 }  // namespace core

@@ -63,9 +63,9 @@ public:
 // Rows may carry their attributes in any order and any amount of white space, so a row
 // added by hand in a text editor is read like any other.
 //
-// Writing goes through QSaveFile: the new text is written to a temporary file beside
-// the old one and replaces it only when complete, so a failure or a crash while saving
-// leaves the previous file as it was.
+// Writing goes through AtomicFile: the new text is written to a scratch file beside
+// the old one and replaces it only when complete, so a failure (a full disk) or a crash
+// while saving leaves the previous file as it was.
 class XmlDataPacket {
 public:
     // The packet text of every row of `table` (its filter aside), in its current order.

@@ -65,11 +65,24 @@ std::optional<QString> firstMatch(fb::Connection& connection, const QString& sql
     fb::Query query(connection, sql);
     for (const auto& [name, typed] : prefixes)
         query.bind(name, Vinculo::prefixPattern(typed));
-    query.execute();
     std::optional<QString> found;
-    if (query.next())
-        found = query.value(field).toString();
-    while (query.next()) {
+    try {
+        query.execute();
+        if (query.next())
+            found = query.value(field).toString();
+        while (query.next()) {
+        }
+    } catch (const fb::Error& e) {
+        // A character the database's character set lacks (an emoji, a direction mark)
+        // cannot be compared with its codes at all.
+        if (!e.hasCode(isc_transliteration_failed))
+            throw;
+        QStringList typed;
+        for (const auto& [name, text] : prefixes)
+            typed.append(text);
+        throw core::Error(u"O vínculo \""_s + typed.join(u'/')
+                          + u"\" contém caracteres que a base de dados não aceita. Digite apenas letras, números "
+                            u"e sinais comuns."_s);
     }
     return found;
 }
@@ -123,7 +136,7 @@ TFrmPrincipalMV::TFrmPrincipalMV(Services services, const QString& userName, QWi
     m_services.dm.open();
     const bool proceduresChecked = checkProcedures();
     if (proceduresChecked)
-        m_client = ClientRecord::read(m_services.dm.Conexao());
+        m_client = ClientRecord::readWithYear(m_services.dm, m_services.prompter);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

@@ -36,7 +36,7 @@ void keepLargeBlocksInHeap()
 
 }  // namespace
 
-PdfExporter::PdfExporter(const QString& path, const QString& title) : m_path(path), m_writer(path)
+PdfExporter::PdfExporter(const QString& path, const QString& title) : m_file(path), m_writer(&m_file)
 {
     keepLargeBlocksInHeap();
     m_writer.setResolution(Resolution);
@@ -46,8 +46,10 @@ PdfExporter::PdfExporter(const QString& path, const QString& title) : m_path(pat
 
 void PdfExporter::begin()
 {
+    if (!m_file.open(QIODevice::WriteOnly))
+        throw core::Error(m_file.failureMessage());
     if (!m_painter.begin(&m_writer))
-        throw core::Error(u"Não foi possível gravar o arquivo \"%1\""_s.arg(m_path));
+        throw core::Error(u"Não foi possível gravar o arquivo \"%1\""_s.arg(m_file.path()));
     m_started = true;
 }
 
@@ -66,6 +68,7 @@ void PdfExporter::finish()
     if (!m_started)
         begin();
     m_painter.end();
+    m_file.commit();
 }
 
 void PdfExporter::write(const std::vector<Page>& pages, const QString& path, const QString& title)

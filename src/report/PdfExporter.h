@@ -2,6 +2,8 @@
 
 #include "Page.h"
 
+#include <core/AtomicFile.h>
+
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
@@ -11,8 +13,10 @@
 namespace report {
 
 // Writes laid-out pages to a PDF file: fonts embedded, text selectable, one PDF page
-// per page (each with its own size and orientation). Throws core::Error with the
-// path when the file cannot be written.
+// per page (each with its own size and orientation). The file is replaced whole or not
+// at all: the pages go to a scratch file that takes the file's place only when every
+// byte of it was written. Throws core::Error with the path and the cause ("disco
+// cheio") when the file cannot be written; an earlier file of that name stays as it was.
 //
 // Pages may be added one at a time, as ReportEngine::stream() delivers them, so that
 // a long report never sits whole in memory:
@@ -25,7 +29,8 @@ public:
 
     // The file is opened with the first page; that is where an unwritable path throws.
     void add(const Page& page);
-    // Closes the file. A report without pages still makes a file of one blank page.
+    // Completes the file and puts it in place. A report without pages still makes a file
+    // of one blank page.
     void finish();
 
     static void write(const std::vector<Page>& pages, const QString& path, const QString& title);
@@ -33,7 +38,7 @@ public:
 private:
     void begin();
 
-    QString m_path;
+    core::AtomicFile m_file;
     QPdfWriter m_writer;
     QPainter m_painter;
     bool m_started = false;

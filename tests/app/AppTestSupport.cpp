@@ -31,6 +31,14 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, int 
     return run;
 }
 
+QString databaseDamage(const QString& database)
+{
+    const ProgramRun run = runProgram(u"gfix"_s, {u"-v"_s, u"-full"_s, u"-user"_s, u"SYSDBA"_s, database}, 60000);
+    if (!run.finished || run.exitCode != 0)
+        return u"gfix ended with "_s + QString::number(run.exitCode) + u": "_s + run.out + run.err;
+    return (run.out + run.err).trimmed();
+}
+
 ProgramInstallation::ProgramInstallation(YearData data)
 {
     QFile::copy(builtProgram(), program());

@@ -22,6 +22,9 @@ QString builtProgram();
 // as not finished).
 ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 180000);
 
+// What `gfix -v -full` finds wrong in a database file: empty when it is intact.
+QString databaseDamage(const QString& database);
+
 // What the year's database holds: the schema and the client record only, or a whole
 // generated year of the small demo municipality.
 enum class YearData { Empty, Demo };

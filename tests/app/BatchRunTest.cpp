@@ -53,6 +53,64 @@ INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, CONTA, VALOR) VALUES (7, 1, 
     EXPECT_TRUE(pdfText(pdf).contains(u"FUNDO MUNICIPAL DE SAÚDE"_s)) << pdfText(pdf).toStdString();
 }
 
+// Characters the database's character set lacks (an emoji, a right-to-left mark) are
+// refused with the program's own message, not the engine's.
+TEST_F(BatchRun, VinculoWithCharactersTheDatabaseLacksIsRefused)
+{
+    installation.run(u"INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('001', 'FUNDO MUNICIPAL DE SAÚDE')"_s);
+    for (const QString& vinculo : {u"😀"_s, u"0\u200F"_s}) {
+        const app_testing::ProgramRun run = installation.start(
+            {u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s, u"--vinculo"_s, vinculo, u"--saida"_s, output.path()});
+        ASSERT_TRUE(run.finished);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.contains(u"O vínculo \""_s + vinculo
+                                     + u"\" contém caracteres que a base de dados não aceita. Digite apenas letras, "
+                                       u"números e sinais comuns."_s))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(u"arithmetic exception"_s)) << run.err.toStdString();
+        EXPECT_TRUE(QDir(output.path()).isEmpty());
+    }
+}
+
+// --todos out of December: the annual statements are not due. They are listed once,
+// with the option that produces them anyway, and the run succeeds.
+TEST_F(BatchRun, TodosOutOfDecemberListsTheAnnualStatementsAsNotDue)
+{
+    const app_testing::ProgramRun run =
+        installation.start({u"--todos"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(u"Não gerado"_s)) << run.err.toStdString();
+    const QString notDue = u"Anuais, devidos só em dezembro (para gerá-los em março use --sim-anual):\n"_s;
+    EXPECT_EQ(run.err.count(notDue), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(notDue + u"  Anexo 10A - Relação dos Restos a Pagar Processados em 31/12 (Anual)\n"_s))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u"Anexo 10A - "_s), 1);
+    EXPECT_TRUE(QFile::exists(output.filePath(u"13-1-03.pdf"_s)));
+    EXPECT_FALSE(QFile::exists(output.filePath(u"13-10A-03.pdf"_s)));
+}
+
+// A client record without its year: the installation's year takes its place, with a
+// warning, and no statement speaks of year 0.
+TEST(ClientRecord, WithoutYearTheInstallationsYearIsUsed)
+{
+    const app_testing::ProgramInstallation installation(app_testing::YearData::Demo);
+    QTemporaryDir output;
+    installation.run(u"UPDATE CADCLI SET MEXER = ''"_s);
+    const app_testing::ProgramRun run =
+        installation.start({u"--gerar"_s, u"13/2,13/4,13/5"_s, u"--mes"_s, u"3"_s, u"--saida"_s, output.path()});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"Atenção: O exercício não está informado no cadastro da entidade (CADCLI.MEXER). "
+                                 u"Será usado o exercício da instalação: 2016.\n"_s))
+        << run.err.toStdString();
+    for (const QString& name : {u"13-2-03.pdf"_s, u"13-4-03.pdf"_s, u"13-5-03.pdf"_s}) {
+        const QString text = pdfText(output.filePath(name));
+        EXPECT_TRUE(text.contains(u"Março/2016"_s)) << name.toStdString() << '\n' << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Março/0"_s)) << name.toStdString();
+    }
+}
+
 TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
 {
     installation.run(u"INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('001', 'FUNDO MUNICIPAL DE SAÚDE')"_s);
@@ -64,7 +122,7 @@ TEST_F(BatchRun, VinculoThatMatchesNoGroupIsRefusedWithTheWindowsMessage)
     EXPECT_TRUE(QDir(output.path()).isEmpty());
 }
 
-// SIGTERM in the middle of a run: the statement under way is finished, the next ones
+// SIGTERM in the middle of a run: the statement under way is cancelled, the next ones
 // are not started, the program says so and ends with 128 + 15. Every PDF in the folder
 // is whole: the one from before the run, or a complete new one.
 TEST_F(BatchRun, TerminationStopsBetweenStatementsAndLeavesWholeFiles)

@@ -168,7 +168,8 @@ TEST(PdfOutput, UnwritableFileIsNamedWhenTheFirstPageComes)
         pdf.add(Page{QSizeF(210, 297), {}});
         FAIL() << "no error";
     } catch (const core::Error& error) {
-        EXPECT_EQ(error.message(), u"Não foi possível gravar o arquivo \"/nenhuma/pasta/relatorio.pdf\""_s);
+        EXPECT_EQ(error.message(),
+                  u"Não foi possível gravar o arquivo \"/nenhuma/pasta/relatorio.pdf\": a pasta não existe."_s);
     }
 }
 

@@ -50,6 +50,8 @@ extern "C" {
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using testing::IsSupersetOf;
 
@@ -351,8 +353,34 @@ TEST_F(PhysicalFinancial, PayrollImportReplacesTheStaffPayLines)
                               u"C) DESPESAS TOTAIS COM REMUNERAÇÃO DO MAGISTÉRIO NO MÊS | 24.045,77"_s}));
 }
 
+namespace {
+
+void replaceBytes(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.contains(from));
+    bytes.replace(from, to);
+    file.seek(0);
+    file.write(bytes);
+}
+
+// The number of fields a Paradox header declares: two bytes at 0x21, low byte first.
+void patchFieldCount(const QString& path, int count)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(0x21));
+    const char bytes[2] = {char(count & 0xFF), char(count >> 8)};
+    file.write(bytes, 2);
+}
+
+}  // namespace
+
 // An export that cannot be read, or that has nothing for the month, leaves the typed
-// values as they were and says why.
+// values as they were and says why: a damaged header, a name in bytes the code page
+// does not define (never imported as a blank name), an amount that is no number.
 TEST_F(PhysicalFinancial, PayrollImportThatFindsNothingChangesNothing)
 {
     veror::TFrmEnsino9a form(fixture.services(), fixture.context(3));
@@ -386,6 +414,46 @@ TEST_F(PhysicalFinancial, PayrollImportThatFindsNothingChangesNothing)
          },
          u"O arquivo \""_s + exportPath
              + u"\" não tem a coluna MESANO: não é a exportação da folha de pagamento para este anexo."_s},
+        {"amount not a number",
+         [&] {
+             // The library writes no NaN of its own: the stored bytes of 12345.0 become one.
+             kaldademo::writePayrollExport(exportPath, {{u"03/2004"_s, u"PROFESSOR"_s, 1, 12345.0}});
+             replaceBytes(exportPath, QByteArray::fromHex("c0c81c8000000000"), QByteArray::fromHex("fff8000000000000"));
+         },
+         u"O arquivo \""_s + exportPath
+             + u"\" tem, no registro 1, campo VALORMES, o valor \"nan\", que não é um número válido. Corrija-o na "
+               u"folha de pagamento e gere o arquivo novamente."_s},
+        {"amount infinite",
+         [&] {
+             kaldademo::writePayrollExport(
+                 exportPath, {{u"03/2004"_s, u"PROFESSOR"_s, 1, 10.0}, {u"03/2004"_s, u"DIRETOR"_s, 1, HUGE_VAL}});
+         },
+         u"O arquivo \""_s + exportPath
+             + u"\" tem, no registro 2, campo VALORMES, o valor \"inf\", que não é um número válido. Corrija-o na "
+               u"folha de pagamento e gere o arquivo novamente."_s},
+        {"amount out of any range",
+         [&] {
+             kaldademo::writePayrollExport(exportPath, {{u"03/2004"_s, u"PROFESSOR"_s, 1, 1e300}});
+         },
+         u"O arquivo \""_s + exportPath
+             + u"\" tem, no registro 1, campo VALORMES, o valor \"1e+300\", que não é um número válido. Corrija-o "
+               u"na folha de pagamento e gere o arquivo novamente."_s},
+        {"name with a byte the code page lacks",
+         [&] {
+             kaldademo::writePayrollExport(
+                 exportPath, {{u"03/2004"_s, u"PROFESSOR"_s, 1, 10.0}, {u"03/2004"_s, u"DIRETOR X"_s, 1, 20.0}});
+             replaceBytes(exportPath, "DIRETOR X", "DIRETOR \x81");
+         },
+         u"O arquivo \""_s + exportPath
+             + u"\" tem, no registro 2, campo DESCCARGO, caracteres que a página de código do arquivo (1252) não "
+               u"define. Corrija o texto na folha de pagamento e gere o arquivo novamente."_s},
+        {"header claiming 255 fields",
+         [&] {
+             kaldademo::writePayrollExport(exportPath, {{u"03/2004"_s, u"PROFESSOR"_s, 1, 10.0}});
+             patchFieldCount(exportPath, 255);
+         },
+         u"O arquivo \""_s + exportPath
+             + u"\" está danificado: o cabeçalho declara 255 campos, mas o campo 1 não tem nome."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,7 +464,7 @@ TEST_F(PhysicalFinancial, PayrollImportThatFindsNothingChangesNothing)
         fixture.prompter.answers = {core::Answer::Yes};
         typing.window.importPayroll();
         ASSERT_EQ(fixture.prompter.shown.size(), 2u);
-        EXPECT_EQ(fixture.prompter.shown[1].text, c.message);
+        EXPECT_EQ(fixture.prompter.shown[1].text.toStdString(), c.message.toStdString());
         EXPECT_EQ(fixture.prompter.shown[1].title, u"Atenção"_s);
         typing.window.accept();
         EXPECT_EQ(fileBytes(u"MVX9.XML"_s), before);

@@ -40,6 +40,13 @@ TEST(ParadoxTable, ReadsEveryRecordWithItsTypes)
     EXPECT_EQ(table.value(299, 0).toString(), u"05/2004"_s);
     EXPECT_EQ(table.value(299, 1).toString(), u"SERVENTE 297"_s);
     EXPECT_DOUBLE_EQ(table.value(299, 3).toDouble(), 1297.0);
+
+    // The header names the table by its file, not by the folder it was written in.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(4096);
+    EXPECT_TRUE(header.contains(QByteArray("C_ANEXO9.DB\0", 12)));
+    EXPECT_FALSE(header.contains(QFile::encodeName(dir.path())));
 }
 
 // What stands at `path` when the import reads it, and the message the user gets.

@@ -256,8 +256,8 @@ TEST(XmlDataPacket, FailedSaveNamesTheFileAndKeepsNothingHalfWritten)
         core::XmlDataPacket::write(sampleTable(), path);
         ADD_FAILURE() << "wrote into a missing folder";
     } catch (const core::Error& e) {
-        EXPECT_TRUE(e.message().startsWith(u"Não foi possível gravar o arquivo \""_s + path + u"\" ("_s));
-        EXPECT_TRUE(e.message().endsWith(u")."_s)) << e.message().toStdString();  // there was no previous file
+        // there was no previous file to keep
+        EXPECT_EQ(e.message(), u"Não foi possível gravar o arquivo \""_s + path + u"\": a pasta não existe."_s);
     }
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -72,31 +72,36 @@ void Connection::attach(const std::optional<QByteArray>& createWithCharacterSet,
     m_texts = std::move(texts);
     m_textCharacterSetId = 4;  // UTF8, until told otherwise
     m_client = Client::load(m_params.clientLibrary);
-    m_attachment = m_client->call([this, &createWithCharacterSet](Firebird::ThrowStatusWrapper* status) {
-        Firebird::IXpbBuilder* dpb = m_client->util()->getXpbBuilder(status, Firebird::IXpbBuilder::DPB, nullptr, 0);
-        struct Disposer {
-            Firebird::IXpbBuilder* dpb;
-            ~Disposer() { dpb->dispose(); }
-        } disposer{dpb};
-        addText(status, dpb, isc_dpb_user_name, m_params.user);
-        addText(status, dpb, isc_dpb_password, m_params.password);
-        addText(status, dpb, isc_dpb_sql_role_name, m_params.role);
-        dpb->insertString(status, isc_dpb_lc_ctype, m_texts.firebirdName().constData());
-        dpb->insertInt(status, isc_dpb_sql_dialect, 3);
-        const QByteArray path = m_params.database.toUtf8();
-        if (createWithCharacterSet) {
-            dpb->insertString(status, isc_dpb_set_db_charset, createWithCharacterSet->constData());
-            dpb->insertInt(status, isc_dpb_page_size, 8192);
-            return m_client->provider()->createDatabase(status, path.constData(), dpb->getBufferLength(status),
+    Firebird::IAttachment* attachment =
+        m_client->call([this, &createWithCharacterSet](Firebird::ThrowStatusWrapper* status) {
+            Firebird::IXpbBuilder* dpb =
+                m_client->util()->getXpbBuilder(status, Firebird::IXpbBuilder::DPB, nullptr, 0);
+            struct Disposer {
+                Firebird::IXpbBuilder* dpb;
+                ~Disposer() { dpb->dispose(); }
+            } disposer{dpb};
+            addText(status, dpb, isc_dpb_user_name, m_params.user);
+            addText(status, dpb, isc_dpb_password, m_params.password);
+            addText(status, dpb, isc_dpb_sql_role_name, m_params.role);
+            dpb->insertString(status, isc_dpb_lc_ctype, m_texts.firebirdName().constData());
+            dpb->insertInt(status, isc_dpb_sql_dialect, 3);
+            const QByteArray path = m_params.database.toUtf8();
+            if (createWithCharacterSet) {
+                dpb->insertString(status, isc_dpb_set_db_charset, createWithCharacterSet->constData());
+                dpb->insertInt(status, isc_dpb_page_size, 8192);
+                return m_client->provider()->createDatabase(status, path.constData(), dpb->getBufferLength(status),
+                                                            dpb->getBuffer(status));
+            }
+            return m_client->provider()->attachDatabase(status, path.constData(), dpb->getBufferLength(status),
                                                         dpb->getBuffer(status));
-        }
-        return m_client->provider()->attachDatabase(status, path.constData(), dpb->getBufferLength(status),
-                                                    dpb->getBuffer(status));
-    });
+        });
+    const std::lock_guard lock(m_attachmentGuard);
+    m_attachment = attachment;
 }
 
 void Connection::close()
 {
+    const std::lock_guard lock(m_attachmentGuard);
     if (!m_attachment)
         return;
     Firebird::CheckStatusWrapper status(m_client->master()->getStatus());
@@ -107,9 +112,24 @@ void Connection::close()
     status.dispose();
 }
 
+void Connection::cancelOperation()
+{
+    const std::unique_lock lock(m_attachmentGuard, std::try_to_lock);
+    if (!lock.owns_lock() || !m_attachment)
+        return;
+    Firebird::CheckStatusWrapper status(m_client->master()->getStatus());
+    m_attachment->cancelOperation(&status, fb_cancel_raise);
+    status.dispose();
+}
+
 bool Connection::heldByAnotherProgram(const Error& error)
 {
     return error.hasCode(isc_already_opened);
+}
+
+bool Connection::shutDown(const Error& error)
+{
+    return error.hasCode(isc_shutdown) || error.hasCode(isc_shutinprog) || error.hasCode(isc_att_shutdown);
 }
 
 Firebird::IAttachment* Connection::attachment() const

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace Firebird {
@@ -51,10 +52,17 @@ public:
     // Detaches; errors of a connection that is already gone are ignored.
     void close();
     bool isOpen() const { return m_attachment != nullptr; }
+    // Makes the statement under way fail at once ("operation was cancelled"). The one
+    // call another thread may make (the end of the program asked by a signal); does
+    // nothing when the connection is closed or being closed.
+    void cancelOperation();
 
     // True when an opening failed because the database file is held by the engine of
     // another program: the embedded engine lets one program at a time open a file.
     static bool heldByAnotherProgram(const Error& error);
+    // True when an opening or a statement failed because the database, or the engine
+    // serving it, was shut down.
+    static bool shutDown(const Error& error);
 
     // For Transaction and Query; throws when the connection is closed.
     Firebird::IAttachment* attachment() const;
@@ -73,6 +81,7 @@ private:
     ConnectionParams m_params;
     std::shared_ptr<Client> m_client;
     Firebird::IAttachment* m_attachment = nullptr;
+    std::mutex m_attachmentGuard;  // between cancelOperation() and the changes of m_attachment
     TextEncoding m_texts = TextEncoding::utf8();
     unsigned m_textCharacterSetId = 4;  // UTF8
 };

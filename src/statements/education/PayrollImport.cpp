@@ -21,6 +21,20 @@ bool isStaffPayHeading(const QString& name)
     return name.startsWith(u"3.1"_s);
 }
 
+// A head count or an amount the typed file can hold: a finite number short of the
+// thousands of billions; anything else is a damaged or mistyped export.
+double plausibleNumber(const core::Dataset& payroll, int row, const QString& field, const QString& path)
+{
+    const core::Value value = payroll.value(row, payroll.fieldIndex(field));
+    const double number = value.toDouble();
+    if (std::isfinite(number) && std::abs(number) < 1e12)
+        return number;
+    throw core::Error(u"O arquivo \""_s + QDir::toNativeSeparators(path) + u"\" tem, no registro "_s
+                      + QString::number(row + 1) + u", campo "_s + field + u", o valor \""_s + value.toString()
+                      + u"\", que não é um número válido. Corrija-o na folha de pagamento e gere o arquivo "
+                        u"novamente."_s);
+}
+
 }  // namespace
 
 std::vector<PayrollCategory> PayrollImport::read(const QString& path, int month, int year)
@@ -31,15 +45,15 @@ std::vector<PayrollCategory> PayrollImport::read(const QString& path, int month,
             throw core::Error(u"O arquivo \""_s + QDir::toNativeSeparators(path) + u"\" não tem a coluna "_s + column
                               + u": não é a exportação da folha de pagamento para este anexo."_s);
     const QString mesano = QString::number(month).rightJustified(2, u'0') + u'/' + QString::number(year);
-    const int mesanoField = payroll.fieldIndex(u"MESANO"), name = payroll.fieldIndex(u"DESCCARGO"),
-              count = payroll.fieldIndex(u"QTDFUNC"), amount = payroll.fieldIndex(u"VALORMES");
+    const int mesanoField = payroll.fieldIndex(u"MESANO"), name = payroll.fieldIndex(u"DESCCARGO");
     std::vector<PayrollCategory> categories;
     for (int row = 0; row < payroll.totalRowCount(); ++row) {
         if (payroll.value(row, mesanoField).toString() != mesano)
             continue;
-        categories.push_back({payroll.value(row, name).toString(),
-                              static_cast<std::int64_t>(std::llround(payroll.value(row, count).toDouble())),
-                              core::Decimal::fromDouble(payroll.value(row, amount).toDouble(), 2)});
+        const double count = plausibleNumber(payroll, row, u"QTDFUNC"_s, path);
+        const double amount = plausibleNumber(payroll, row, u"VALORMES"_s, path);
+        categories.push_back({payroll.value(row, name).toString(), static_cast<std::int64_t>(std::llround(count)),
+                              core::Decimal::fromDouble(amount, 2)});
     }
     std::stable_sort(categories.begin(), categories.end(),
                      [](const PayrollCategory& a, const PayrollCategory& b) { return a.name > b.name; });
