@@ -20,7 +20,11 @@ namespace {
 const QString ScriptResource = u":/procedures/procedures.sql"_s;
 
 const QString MessageTitle = u"VER-OR"_s;
-const QString SuccessMessage = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 14.12.2026"_s;
+// The date of the procedures' release, with its time when a day saw more than one: a
+// database stamped with an earlier release gets the new bodies at the next start.
+const QString ReleaseDate = u"14.12.2026 22:45"_s;
+const QString SuccessMessage =
+    u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: "_s + ReleaseDate;
 const QString FailureMessage = u"O seguinte erro ocorreu:"_s;
 // Old servers (before 1.5) do not know CREATE OR ALTER: the likeliest cause at a
 // municipality, hence the pointer to a newer server.
@@ -60,7 +64,7 @@ QString stampScript()
 
 }  // namespace
 
-const QString ProcedureInstaller::Stamp = u"Última Atualização: 14.12.2026"_s;
+const QString ProcedureInstaller::Stamp = u"Última Atualização: "_s + ReleaseDate;
 
 ProcedureInstaller::ProcedureInstaller(core::DataModule& dm, core::Prompter& prompter) : m_dm(dm), m_prompter(prompter)
 {}

@@ -260,6 +260,23 @@ const QString Advances = uR"(
 
 }  // namespace
 
+// Advance 26 (2016-03-05, paid 70.00, nothing accounted) was granted to a responsible
+// missing from the creditors: still owed, so listed, without a name.
+TEST(AdvancesProcedure, ResponsibleMissingFromTheCreditors)
+{
+    ProcedureDatabase db;
+    db.run(Advances);
+    db.run(uR"(
+    INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, CODIF, DATAE, VADEM, TPEM, CATEC, PROC, VINGRUPO, VINCODIGO)
+        VALUES (7, NULL, 26, 99, '2016-03-05', 70.00, 'AD', '3.3.90.30.00', '15/2016', '003', '001');
+    INSERT INTO DESPESAD VALUES (7, NULL, NULL, NULL, NULL);
+    INSERT INTO RATEIO_PAGAMENTO VALUES (8, 7, 0, 'C1', 26, '2016-03-06', 70.00);
+)"_s);
+    EXPECT_EQ(
+        db.rows(u"SELECT * FROM SPX_MV_IN13_TC08('003', '', '2016-03-31')"_s),
+        QStringList{u" | 15/2016 | 05/03/2016 | Adiantamento/Suprimento (26/2016) | 70.00 | 0.00 | 70.00 |  | "_s});
+}
+
 TEST(AdvancesProcedure, GrantedLessAccountedByTheLastDay)
 {
     ProcedureDatabase db;

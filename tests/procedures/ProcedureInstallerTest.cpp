@@ -16,7 +16,7 @@ using veror::ProcedureInstaller;
 
 namespace {
 
-const QString Success = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 14.12.2026"_s;
+const QString Success = u"Atualização das Procedures Realizada com Sucesso!\nData das Procedures: 14.12.2026 22:45"_s;
 const QString OldServer =
     u"O erro pode ter ocorrido por você estar utilizando uma versão anterior a versão 1.5 do firebird! faça o "
     u"download da versão atualizada do firebird\nhttps://firebirdsql.org/en/downloads/"_s;
@@ -83,7 +83,7 @@ public:
     {
         return column(connection(),
                       u"SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$DESCRIPTION = "
-                      u"'Última Atualização: 14.12.2026' ORDER BY 1"_s);
+                      u"'Última Atualização: 14.12.2026 22:45' ORDER BY 1"_s);
     }
     QStringList erroMessages()
     {
@@ -110,7 +110,7 @@ TEST(ProcedureInstaller, TheScriptCreatesTheTwentyProceduresInOrder)
 {
     EXPECT_EQ(ProcedureInstaller::procedureNames(), AllProcedures);
     EXPECT_EQ(ProcedureInstaller::stampedProcedureNames(), StampedProcedures);
-    EXPECT_EQ(ProcedureInstaller::Stamp, u"Última Atualização: 14.12.2026"_s);
+    EXPECT_EQ(ProcedureInstaller::Stamp, u"Última Atualização: 14.12.2026 22:45"_s);
     const QString script = ProcedureInstaller::script();
     EXPECT_TRUE(script.startsWith(u"SET TERM ^ ;\n"_s));
     EXPECT_TRUE(script.endsWith(u"SET TERM ; ^\n"_s));
@@ -141,7 +141,7 @@ TEST(ProcedureInstaller, OneStampedProcedureIsEnoughToRunNothing)
 {
     YearDatabase year;
     year.run(u"CREATE PROCEDURE SPX_MV_IN22_TC03 RETURNS (X INTEGER) AS BEGIN X = 1; SUSPEND; END"_s);
-    year.run(u"COMMENT ON PROCEDURE SPX_MV_IN22_TC03 IS 'Última Atualização: 14.12.2026'"_s);
+    year.run(u"COMMENT ON PROCEDURE SPX_MV_IN22_TC03 IS 'Última Atualização: 14.12.2026 22:45'"_s);
 
     year.install();
     EXPECT_TRUE(year.prompter.shown.empty());

@@ -196,11 +196,12 @@ TEST_F(Payments, Anexo19ListsTheChequesByDateThenNumberAsText)
 {
     TFrmAnexo19 form(fixture->services(), january());
     form.compute();
-    // Cheque 10 of order 101 once for each of its two commitments; "10" before "9".
+    // Cheque 10 of order 101 on a line for each of its two commitments, its value on the
+    // first; "10" before "9".
     EXPECT_EQ(rowsOf(form.qrEmpenhos(), {u"DTPAG"_s, u"CHEQN"_s, u"ORDPG"_s, u"CONTA"_s, u"PROCESSO"_s, u"VALOR"_s}),
               (std::vector<std::string>{
                   "02/01/2016 | 10 | 101 | 1111-1 | 0001/2016 | 580.25",
-                  "02/01/2016 | 10 | 101 | 1111-1 | 0003/2016 | 580.25",
+                  "02/01/2016 | 10 | 101 | 1111-1 | 0003/2016 | -",
                   "02/01/2016 | 9 | 102 | 2222-2 | 0150/2015 | 300.10",
                   "15/01/2016 | 12 | 106 | 3333-3 | 0004/2016 | 10.00",
                   "31/01/2016 | 11 | 103 | 1111-1 | 0150/2015 | 45.00",
@@ -224,8 +225,11 @@ TEST_F(Payments, Anexo19PrintsTwoLinesPerCheque)
     // The object prints in a box of two lines: the rest of a longer one is left out.
     EXPECT_TRUE(printed.contains(u"15/01/2016 | 0004/2016 | 106 | Serviços diversos de limpeza urbana"_s));
     EXPECT_FALSE(printed.contains(u"FIM"_s));
-    // Each commitment of order 101 lists its cheque: 580,25 × 2 + 300,10 + 10,00 + 45,00.
-    EXPECT_TRUE(has(u"TOTAL GERAL | 1.515,60"_s));
+    // Cheque 10 pays 580,25 once, for both commitments of order 101: 580,25 + 300,10 +
+    // 10,00 + 45,00, what Anexo 17 lists for the month too.
+    EXPECT_TRUE(has(u"02/01/2016 | 0001/2016 | 101 | Material de expediente | CONSTRUTORA ALFA LTDA | 580,25"_s));
+    EXPECT_TRUE(has(u"0003/2016 | Retenção de INSS | JOSE DA SILVA"_s));
+    EXPECT_TRUE(has(u"TOTAL GERAL | 935,35"_s));
     EXPECT_FALSE(printed.contains(u"111,11"_s));
     EXPECT_FALSE(printed.contains(u"19,99"_s));
     EXPECT_TRUE(has(u"Vila Teste"_s));

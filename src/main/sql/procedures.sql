@@ -9,7 +9,10 @@ SET TERM ^ ;
      movement of the year;
    - amounts compared with zero or carried from row to row are taken to the cent
      (NUMERIC(15,2)) so that binary fractions of DOUBLE PRECISION columns never leave
-     a false remainder. */
+     a false remainder;
+   - a payment listed under its line keeps its row when its bank account is missing
+     from the register, and a line matches its payments with IS NOT DISTINCT FROM, so
+     that a line with an empty classification still finds them. */
 
 /* Education paid expense by program, project/activity and element (IN 14 annexes II
    and III): a budget-line row with committed, liquidated and paid amounts of the
@@ -92,7 +95,7 @@ BEGIN
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
           JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM
            AND (D.EXTRA = 'N' OR D.BALCO LIKE '3236%') AND V.TIPO = 'R'
            AND (D.TIPO = :TIPO OR (:COMSUBFUNCAO = 1 AND D.SUBFUNCAO = :SUBFUNCAO))
@@ -158,7 +161,7 @@ BEGIN
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM
            AND (D.EXTRA = 'N' OR D.BALCO LIKE '3236%') AND D.TIPO = 'SD'
            AND D.CFPRO IS NOT DISTINCT FROM :CFPRO AND D.CATEC IS NOT DISTINCT FROM :CATEC
@@ -170,7 +173,8 @@ BEGIN
 END^
 
 /* Responsibles for advances not yet accounted for at IN_DTFINAL (annex TC-08). Brings
-   the accounted total of every advance in line with its documents first. */
+   the accounted total of every advance in line with its documents first. An advance
+   whose responsible is missing from the creditors is still owed: it lists unnamed. */
 CREATE OR ALTER PROCEDURE SPX_MV_IN13_TC08 (
     IN_VINGRUPO VARCHAR(3), IN_VINCODIGO VARCHAR(3), IN_DTFINAL DATE)
 RETURNS (
@@ -190,7 +194,7 @@ BEGIN
   FOR SELECT A.PKEMP, E.NEMPG, E.CATEC, F.NOME, E.PROC, CAST(E.DATAE AS DATE), A.DTNATUREZA, A.NATUREZA
         FROM DESPESAD A
         JOIN DESPES E ON E.PKEMP = A.PKEMP
-        JOIN DESFOR F ON F.CODIF = E.CODIF
+        LEFT JOIN DESFOR F ON F.CODIF = E.CODIF
        WHERE CAST(E.DATAE AS DATE) <= :IN_DTFINAL AND E.TPEM = 'AD' AND A.DTPRESTACAO IS NULL
          AND (COALESCE(:IN_VINGRUPO, '') = '' OR E.VINGRUPO = :IN_VINGRUPO)
          AND (COALESCE(:IN_VINCODIGO, '') = '' OR E.VINCODIGO = :IN_VINCODIGO)
@@ -1013,7 +1017,7 @@ BEGIN
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
           JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM
            AND (D.EXTRA = 'N' OR D.BALCO LIKE '3236%') AND V.TIPO = 'R'
            AND (D.TIPO = 'EF' OR D.SUBFUNCAO = '362')
@@ -1082,9 +1086,10 @@ BEGIN
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM AND (E.TPEM IS NULL OR E.TPEM <> 'RD')
-           AND D.EXTRA = 'N' AND D.TIPO = 'FM' AND D.PROJATIV = :GPROJATIV AND D.CATEC = :GCATEC
+           AND D.EXTRA = 'N' AND D.TIPO = 'FM'
+           AND D.PROJATIV IS NOT DISTINCT FROM :GPROJATIV AND D.CATEC IS NOT DISTINCT FROM :GCATEC
          GROUP BY R.CONTA, R.DTLAN
          ORDER BY R.CONTA, R.DTLAN
           INTO :CONTA, :DTPAG, :PAGOMES
@@ -1146,9 +1151,10 @@ BEGIN
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
-          JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
          WHERE R.DTLAN BETWEEN :INICIO AND :FIM AND (E.TPEM IS NULL OR E.TPEM <> 'RD')
-           AND D.EXTRA = 'N' AND D.TIPO = 'FO' AND D.PROJATIV = :GPROJATIV AND D.CATEC = :GCATEC
+           AND D.EXTRA = 'N' AND D.TIPO = 'FO'
+           AND D.PROJATIV IS NOT DISTINCT FROM :GPROJATIV AND D.CATEC IS NOT DISTINCT FROM :GCATEC
          GROUP BY R.CONTA, R.DTLAN
          ORDER BY R.CONTA, R.DTLAN
           INTO :CONTA, :DTPAG, :PAGOMES

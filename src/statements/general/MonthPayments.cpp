@@ -13,7 +13,7 @@ QString source()
 {
     return u"VIEWVAPAG_ORDPG(:INICIO, :FIM) A "
            u"INNER JOIN DESPES ON DESPES.PKEMP = A.PKEMP "
-           u"INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF"_s;
+           u"LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF"_s;
 }
 
 void bindPeriod(fb::Query& query, const Period& period)
@@ -28,13 +28,15 @@ namespace {
 // The payments of one kind. The view and the allocations both have a column EXTRA:
 // every column is named with its table. Each payment is rounded to the cent before
 // the sum, as the lists print it; the period ends before the day after its last day,
-// so a payment stamped with a time on that day still counts.
+// so a payment stamped with a time on that day still counts. A payment whose allocation
+// is missing from the register counts by its own mark (budgetary unless marked
+// extra-budgetary), as its line in the list does.
 core::Decimal paidOfKind(fb::Connection& connection, const Period& period, const SqlCondition& vinculo,
                          const QString& kind)
 {
     fb::Query query(connection,
                     u"SELECT SUM(CAST(A.VAPAG AS NUMERIC(15,2))) AS PAGO FROM VIEWVAPAG A "
-                    u"INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA "
+                    u"LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA "
                     u"WHERE A.DTPAG >= :INICIO AND "_s
                         + core::sql::before(u"A.DTPAG"_s, u"DIA_SEGUINTE"_s) + u" AND "_s + kind + vinculo.text);
     query.bind(u"INICIO"_s, period.first).bind(u"DIA_SEGUINTE"_s, core::sql::dayAfter(period.last)).bind(vinculo);

@@ -17,11 +17,12 @@ namespace veror {
 // The payments made in a statement's period, as the accounting system lists them: its
 // procedure VIEWVAPAG_ORDPG gives one row per payment of a commitment (or of one of its
 // parts) within a payment order, alias A, here joined to the commitment (DESPES) and
-// its creditor (DESFOR). The lists of payments of the month (Anexos 17 and 19) are
-// built on it.
+// its creditor (DESFOR). A payment whose creditor is missing from the register is
+// still a payment: it keeps its line, with an empty name. The lists of payments of the
+// month (Anexos 17 and 19) are built on it.
 namespace MonthPayments {
 
-// "VIEWVAPAG_ORDPG(:INICIO, :FIM) A INNER JOIN DESPES ... INNER JOIN DESFOR ON ...": a
+// "VIEWVAPAG_ORDPG(:INICIO, :FIM) A INNER JOIN DESPES ... LEFT JOIN DESFOR ON ...": a
 // FROM clause to join more tables to; bind its dates with bindPeriod().
 QString source();
 

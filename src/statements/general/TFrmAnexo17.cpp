@@ -17,7 +17,9 @@ using core::FieldType;
 // the element, and the project/activity held in characters 13 to 16 of the functional
 // classification. The bank account is the one of the order's first cheque. The
 // liquidation date is that of the paid part's first liquidation: a part liquidated in
-// steps, or whose liquidation was partly annulled, still prints its payment once.
+// steps, or whose liquidation was partly annulled, still prints its payment once. A
+// payment whose allocation is missing from the register keeps its line, as it keeps
+// its place in the summary.
 const QString EmpenhosSql =
     u"SELECT EXTRACT(DAY FROM A.DTPAG) AS DIA, DESPES.PROC AS PROCESSO, A.NEMPG, A.NUMSUB, DESPES.DATAE, "
     u"CASE WHEN DESDIS.BALCO LIKE '3211%' THEN 'RP' ELSE DESPES.TPEM END AS TPEM, "
@@ -28,7 +30,7 @@ const QString EmpenhosSql =
     u"(SELECT MIN(VIEWLIQ.DATAE) FROM VIEWLIQ WHERE VIEWLIQ.PKEMP = A.PKEMP AND VIEWLIQ.NUMSUB = A.NUMSUB) "
     u"AS VENCI, "
     u"A.DTPAG, DESPES.CODIF, DESFOR.NOME, A.VAPAG, DESPES.SUBEM FROM "_s
-    + MonthPayments::source() + u" INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"_s;
+    + MonthPayments::source() + u" LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"_s;
 
 std::vector<core::FieldDef> empenhosFields()
 {

@@ -39,12 +39,17 @@ Amendment29Payments::Amendment29Payments(const StatementInfo& info, QString allo
 {}
 
 // Payments on the same day to the same commitment follow their parts and orders, so
-// that the list prints the same way at every run.
+// that the list prints the same way at every run. A restos a pagar payment (balance
+// account "3211") prints the element of its commitment's year of origin (this year's
+// element is empty for a commitment of an earlier year), or the one it carries when
+// the year of origin left none.
 QString Amendment29Payments::sql() const
 {
     return u"SELECT EXTRACT(DAY FROM A.DTPAG) AS Dia, A.NEMPG, A.NUMSUB, A.DTPAG, "
            u"(SELECT FIRST 1 CHEQORD.CONTA FROM CHEQORD WHERE CHEQORD.ORDPG = A.ORDPG) AS CONTA, "
-           u"DESPES.VENCI, DESPES.DATAE, A.VAPAG, A.ORDPG, DESFOR.NOME, DESPES.PROC AS PROCESSO, DESPES.CATEC, "
+           u"DESPES.VENCI, DESPES.DATAE, A.VAPAG, A.ORDPG, DESFOR.NOME, DESPES.PROC AS PROCESSO, "
+           u"CASE WHEN DESDIS.BALCO LIKE '3211%' THEN COALESCE(NULLIF(DESPES.CATEC_ANT, ''), DESPES.CATEC) "
+           u"ELSE DESPES.CATEC END AS CATEC, "
            u"DESDIS.PROJATIV FROM "_s
         + MonthPayments::source() + u" INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE "_s + m_allocations
         + u" ORDER BY 1, 2, A.NUMSUB, A.ORDPG"_s;

@@ -9,6 +9,9 @@ namespace {
 
 using core::FieldType;
 
+// A payment whose creditor or bank account is missing from its register keeps its
+// line, with an empty name or resource; an account not in the register is no health
+// account.
 QString paymentsSql(const QString& join, const QString& conditions)
 {
     return u"SELECT A.NEMPG, A.NUMSUB, DESPES.PROC AS PROCESSO, A.DTLAN AS DTPAG, A.CONTA, "
@@ -16,9 +19,9 @@ QString paymentsSql(const QString& join, const QString& conditions)
            u"DESFOR.NOME, DESPES.CATEC_ANT AS CATEC, DESPES.CFPRO_ANT AS CFPRO, DESCON.RECUR "
            u"FROM RATEIO_PAGAMENTO A "
            u"JOIN DESPES ON DESPES.PKEMP = A.PKEMP "
-           u"JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+           u"LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
            u"JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-           u"JOIN DESCON ON DESCON.CONTA = A.CONTA"_s
+           u"LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA"_s
         + join + u" WHERE A.DTLAN >= :INICIO AND A.DTLAN < :DIASEGUINTE AND DESDIS.BALCO LIKE '3211%'"_s + conditions
         + u" ORDER BY A.DTLAN, A.NEMPG, A.NUMSUB, A.ORDPG, A.CONTA"_s;
 }

@@ -33,14 +33,15 @@ TFrmAnexo04SD::TFrmAnexo04SD(StatementServices& services, const RunContext& cont
 // A commitment without type, without binding or whose binding has no type, and one that
 // adjusts no other, is an ordinary expense and stays: the plain `<>` and `NOT IN` would
 // drop it, and drop every commitment without parent once the year holds a reserve. The
-// month ends before the day after its last day: commitments carry their time of day.
+// month ends before the day after its last day: commitments carry their time of day. A
+// commitment whose creditor is missing from the register lists with an empty name.
 // Commitments of the same date and number (an annulment and its commitment) follow their
 // keys.
 QString TFrmAnexo04SD::sql() const
 {
     return u"SELECT DESPES.NEMPG, DESPES.DATAE, CADCONV.NOME AS CONVENIO, DESPES.CATEC, DESDIS.PROJATIV, "
            u"DESPES.VENCI, DESPES.CODIF, DESFOR.NOME, DESPES.VADEM, DESPES.PROC AS PROCESSO FROM DESPES "
-           u"INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+           u"LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
            u"LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
            u"LEFT JOIN VINCODIGO ON DESPES.VINGRUPO = VINCODIGO.VINGRUPO AND DESPES.VINCODIGO = VINCODIGO.VINCODIGO "
            u"LEFT JOIN CADCONV ON CADCONV.VINGRUPO = DESPES.VINGRUPO AND CADCONV.VINCODIGO = DESPES.VINCODIGO "

@@ -9,6 +9,8 @@ using core::FieldType;
 
 // Payments split by bank account, of health allocations (function 10, of type "SD" or of
 // a sub-function 30x) whose allocation and account both belong to own resources ("R").
+// A payment from an account missing from the register keeps its line: its allocation
+// says it is health expense of own resources, and its account code still prints.
 // Employer contributions ("3236" lines) print under the element "EXTRA".
 const QString PaymentsSql =
     u"SELECT DESPES.PROC, DESDIS.CFPRO, IIF(DESDIS.BALCO LIKE '3236%', 'EXTRA', DESDIS.CATEC) AS CATEC, "
@@ -16,15 +18,15 @@ const QString PaymentsSql =
     u"FROM RATEIO_PAGAMENTO A "
     u"JOIN DESPES ON DESPES.PKEMP = A.PKEMP "
     u"JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-    u"JOIN DESCON ON DESCON.CONTA = A.CONTA "
+    u"LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA "
     u"JOIN VINCODIGO VINCODIGODESDIS ON VINCODIGODESDIS.VINGRUPO = DESDIS.VINGRUPO "
     u"AND VINCODIGODESDIS.VINCODIGO = DESDIS.VINCODIGO "
-    u"JOIN VINCODIGO VINCODIGODESCON ON VINCODIGODESCON.VINGRUPO = DESCON.VINGRUPO "
+    u"LEFT JOIN VINCODIGO VINCODIGODESCON ON VINCODIGODESCON.VINGRUPO = DESCON.VINGRUPO "
     u"AND VINCODIGODESCON.VINCODIGO = DESCON.VINCODIGO "
     u"WHERE A.DTLAN >= :INICIO AND A.DTLAN < :DIASEGUINTE "
     u"AND (DESDIS.EXTRA = 'N' OR DESDIS.BALCO LIKE '3236%') AND DESDIS.FUNCAO = '10' "
     u"AND (DESDIS.SUBFUNCAO LIKE '30%' OR DESDIS.TIPO = 'SD') "
-    u"AND VINCODIGODESDIS.TIPO = 'R' AND VINCODIGODESCON.TIPO = 'R' "
+    u"AND VINCODIGODESDIS.TIPO = 'R' AND (DESCON.CONTA IS NULL OR VINCODIGODESCON.TIPO = 'R') "
     u"GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"_s;
 
 std::vector<core::FieldDef> empenhosFields()
