@@ -1,5 +1,7 @@
 #include "EducationPayablesDemo.h"
 
+#include "Books.h"
+
 #include "DemoRandom.h"
 #include "TableWriter.h"
 
@@ -46,7 +48,7 @@ const BankAccount* accountOfType(const Municipality& m, const QString& tipo)
 
 }  // namespace
 
-void writeEducationPayables(fb::Transaction& transaction, const Municipality& m, int year)
+void writeEducationPayables(fb::Transaction& transaction, const Municipality& m, int year, Books& books)
 {
     DemoRandom random(96'000'000ull + static_cast<std::uint64_t>(year));
     TableWriter desdis(transaction, u"DESDIS"_s,
@@ -99,6 +101,8 @@ void writeEducationPayables(fb::Transaction& transaction, const Municipality& m,
         paid.add({ordpg, pkemp, 0, money(cents)});
         cheques.add({ordpg, account->conta, u"96%1"_s.arg(pkemp - FirstKey, 4, 10, QChar(u'0')), money(cents)});
         apportionment.add({ordpg, pkemp, 0, account->conta, nempg, march, money(cents)});
+        books.pay(march, u"321101"_s, cents, account->conta, action->binding,
+                  u"Pagamento de restos a pagar - empenho %1"_s.arg(nempg));
     }
 }
 

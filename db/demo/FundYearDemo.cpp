@@ -1,5 +1,7 @@
 #include "FundYearDemo.h"
 
+#include "Books.h"
+
 #include "ChartCodes.h"
 #include "DemoRandom.h"
 #include "TableWriter.h"
@@ -42,8 +44,8 @@ const Action* firstActionOfType(const Municipality& municipality, const QString&
 
 class Writer {
 public:
-    Writer(fb::Transaction& transaction, const Municipality& municipality)
-        : m_transaction(transaction), m_m(municipality), m_random(97'000'000ull + municipality.year()),
+    Writer(fb::Transaction& transaction, const Municipality& municipality, Books& books)
+        : m_transaction(transaction), m_m(municipality), m_books(books), m_random(97'000'000ull + municipality.year()),
           m_lines(transaction, u"DESDIS"_s,
                   {u"FICHA"_s, u"EXTRA"_s, u"BALCO"_s, u"TIPO"_s, u"CFPRO"_s, u"FUNCAO"_s, u"SUBFUNCAO"_s,
                    u"PROGRAMA"_s, u"PROJATIV"_s, u"PODER"_s, u"ORGAO"_s, u"UNIDADE"_s, u"CODLO"_s, u"DOTAC"_s,
@@ -104,10 +106,13 @@ private:
         m_paid.add({key, key, 0, money(cents)});
         m_cheques.add({key, account.conta, u"97%1"_s.arg(key % 10'000, 4, 10, QChar(u'0')), money(cents)});
         m_split.add({key, key, 0, account.conta, key, paidOn, money(cents)});
+        m_books.pay(paidOn, payable.balco, cents, account.conta, account.binding,
+                    u"Pagamento de restos a pagar do FUNDEB - empenho %1"_s.arg(key));
     }
 
     fb::Transaction& m_transaction;
     const Municipality& m_m;
+    Books& m_books;
     DemoRandom m_random;
     int m_key = FirstKey;
     TableWriter m_lines, m_commitments, m_liquidations, m_orders, m_paid, m_cheques, m_split;
@@ -115,10 +120,10 @@ private:
 
 }  // namespace
 
-void writeFundPayables(fb::Transaction& transaction, const Municipality& municipality)
+void writeFundPayables(fb::Transaction& transaction, const Municipality& municipality, Books& books)
 {
     if (municipality.year() >= 2007)
-        Writer(transaction, municipality).run();
+        Writer(transaction, municipality, books).run();
 }
 
 }  // namespace kaldademo

@@ -1,5 +1,6 @@
 #include "HealthEducationBasisDemo.h"
 
+#include "Books.h"
 #include "ChartCodes.h"
 #include "DemoRandom.h"
 #include "TableWriter.h"
@@ -73,7 +74,9 @@ struct Application {
 
 class Writer {
 public:
-    Writer(fb::Transaction& transaction, int year) : m_transaction(transaction), m_year(year) {}
+    Writer(fb::Transaction& transaction, int year, Books& books)
+        : m_transaction(transaction), m_year(year), m_books(books)
+    {}
 
     void run()
     {
@@ -177,7 +180,7 @@ private:
 
     void collect(int line, const QDate& date, std::int64_t cents, const QString& account)
     {
-        m_collections.add({nextKey(), line, money(cents), date, account});
+        m_books.collect(line, date, cents, account);
     }
 
     std::optional<Line> line(const QString& where)
@@ -342,12 +345,15 @@ private:
                            payables ? core::Value(line.cfpro) : core::Value(),
                            u"%1/%2"_s.arg(key % 10'000, 4, 10, QChar(u'0')).arg(committed.year() - (payables ? 1 : 0)),
                            paidOn, liquidated, line.group, line.code});
+        if (!payables)
+            m_books.commit(committed, line.balco, line.catec, cents, Binding{line.group, line.code}, history);
         m_liquidations.add({nextKey(), key, 0, liquidated, money(cents)});
         const int order = nextKey();
         m_orders.add({order, paidOn, u"S"_s, history});
         m_ordered.add({order, key, 0, money(cents)});
         m_cheques.add({order, application.account, u"DD%1"_s.arg(order % 10'000, 4, 10, QChar(u'0')), money(cents)});
         m_apportioned.add({order, key, 0, application.account, key, paidOn, money(cents)});
+        m_books.pay(paidOn, line.balco, cents, application.account, Binding{line.group, line.code}, history);
     }
 
     // The supplementary credit, by excess collection, that covers the year's lines.
@@ -372,11 +378,10 @@ private:
 
     fb::Transaction& m_transaction;
     int m_year;
+    Books& m_books;
     DemoRandom m_random{Seed + static_cast<std::uint64_t>(m_year)};
     int m_keys = 0;
     std::map<int, std::int64_t> m_supplements;  // ficha, cents committed on it
-    TableWriter m_collections{
-        m_transaction, u"RECEIT"_s, {u"LANCAMENTO"_s, u"FICHA"_s, u"VAREC"_s, u"DTLAN"_s, u"CONTA"_s}};
     TableWriter m_commitments{m_transaction,
                               u"DESPES"_s,
                               {u"PKEMP"_s, u"NEMPG"_s, u"SUBEM"_s, u"FICHA"_s, u"CODIF"_s, u"DATAE"_s, u"VADEM"_s,
@@ -394,9 +399,9 @@ private:
 
 }  // namespace
 
-void writeHealthEducationBasis(fb::Transaction& transaction, int year)
+void writeHealthEducationBasis(fb::Transaction& transaction, int year, Books& books)
 {
-    Writer(transaction, year).run();
+    Writer(transaction, year, books).run();
 }
 
 }  // namespace kaldademo

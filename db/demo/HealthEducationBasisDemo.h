@@ -6,6 +6,8 @@ class Transaction;
 
 namespace kaldademo {
 
+class Books;
+
 // What a real municipality applies of its own revenue: about a sixth of the tax and
 // transfer base in health services paid from the health fund's own resources, a little
 // over a quarter in education (with what the base gives up to form the education fund),
@@ -18,9 +20,8 @@ namespace kaldademo {
 // share of the revenue: up to March by paying the year before's payables (its December
 // payroll and suppliers), from April on by the payroll of health, of education and of
 // the fund's teachers and the fund's upkeep, on their existing allocations, which a
-// supplementary credit of 1 April covers. Like the other rows the generator adds beside
-// the ledger, these are collections, commitments, liquidations, orders, cheques and
-// apportionments only: the bank register and the ledger do not see them.
-void writeHealthEducationBasis(fb::Transaction& transaction, int year);
+// supplementary credit of 1 April covers. The collections and the payments move their
+// bank accounts and post their entries (through `books`).
+void writeHealthEducationBasis(fb::Transaction& transaction, int year, Books& books);
 
 }  // namespace kaldademo

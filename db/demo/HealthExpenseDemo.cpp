@@ -1,5 +1,6 @@
 #include "HealthExpenseDemo.h"
 
+#include "Books.h"
 #include "DemoRandom.h"
 #include "TableWriter.h"
 
@@ -44,13 +45,19 @@ const std::vector<Restos>& restosPlan()
 
 class Writer {
 public:
-    Writer(fb::Transaction& transaction, int year) : m_transaction(transaction), m_year(year) {}
+    Writer(fb::Transaction& transaction, int year, Books& books)
+        : m_transaction(transaction), m_year(year), m_books(books)
+    {}
 
     void run()
     {
         const core::Value restosFicha = first(m_transaction,
                                               u"SELECT FIRST 1 FICHA FROM DESDIS "
                                               u"WHERE BALCO LIKE '3211%' AND TIPO = 'SD' ORDER BY FICHA"_s);
+        m_restosBalco =
+            first(m_transaction,
+                  u"SELECT FIRST 1 BALCO FROM DESDIS WHERE BALCO LIKE '3211%' AND TIPO = 'SD' ORDER BY FICHA"_s)
+                .toString();
         const core::Value healthAccount =
             first(m_transaction,
                   u"SELECT FIRST 1 CONTA FROM DESCON WHERE TIPO = 'SA' AND VINGRUPO = '002' "
@@ -98,12 +105,18 @@ private:
             const QDate date(m_year, month, static_cast<int>(m_random.between(5, 25)));
             m_orders.add({order, date, u"S"_s, u"Pagamento de restos a pagar - OP %1"_s.arg(order)});
             m_ordered.add({order, key, 0, money(parts[i])});
-            m_apportioned.add({order, key, 0, fromHealth ? healthAccount : freeAccount, key, date, money(parts[i])});
+            const QString& account = fromHealth ? healthAccount : freeAccount;
+            m_cheques.add({order, account, u"HS%1"_s.arg(order % 10'000, 4, 10, QChar(u'0')), money(parts[i])});
+            m_apportioned.add({order, key, 0, account, key, date, money(parts[i])});
+            m_books.pay(date, m_restosBalco, parts[i], account, Binding{u"002"_s, u"001"_s},
+                        u"Pagamento de restos a pagar - OP %1"_s.arg(order));
         }
     }
 
     fb::Transaction& m_transaction;
     int m_year;
+    Books& m_books;
+    QString m_restosBalco;
     DemoRandom m_random{Seed};
     int m_keys = 0;
     int m_creditors = 0;
@@ -116,6 +129,7 @@ private:
         m_transaction, u"LIQUIDACAO"_s, {u"PKLIQ"_s, u"PKEMP"_s, u"NUMSUB"_s, u"DATAE"_s, u"VALOR"_s}};
     TableWriter m_orders{m_transaction, u"ORDPAG"_s, {u"ORDPG"_s, u"DTPAG"_s, u"COMP"_s, u"HISTORICO"_s}};
     TableWriter m_ordered{m_transaction, u"ORDPAGEMP"_s, {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"VALOR"_s}};
+    TableWriter m_cheques{m_transaction, u"CHEQORD"_s, {u"ORDPG"_s, u"CONTA"_s, u"CHEQN"_s, u"VALOR"_s}};
     TableWriter m_apportioned{m_transaction,
                               u"RATEIO_PAGAMENTO"_s,
                               {u"ORDPG"_s, u"PKEMP"_s, u"NUMSUB"_s, u"CONTA"_s, u"NEMPG"_s, u"DTLAN"_s, u"VALOR"_s}};
@@ -123,10 +137,10 @@ private:
 
 }  // namespace
 
-void writeHealthExpenseDemo(fb::Transaction& transaction, int year)
+void writeHealthExpenseDemo(fb::Transaction& transaction, int year, Books& books)
 {
     if (year >= 2005)
-        Writer(transaction, year).run();
+        Writer(transaction, year, books).run();
 }
 
 }  // namespace kaldademo

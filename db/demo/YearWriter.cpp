@@ -1,5 +1,6 @@
 #include "YearWriter.h"
 
+#include "Books.h"
 #include "ChartCodes.h"
 #include "EducationPayablesDemo.h"
 #include "FundYearDemo.h"
@@ -9,6 +10,11 @@
 #include "RegisterWriter.h"
 #include "TableWriter.h"
 
+#include "core/fb/Query.h"
+
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -90,19 +96,23 @@ bool isVariation(const QString& balco)
     return balco.startsWith(u"45"_s) || balco.startsWith(u"46"_s);
 }
 
-class Writer {
+class Writer : public Books {
 public:
     Writer(fb::Transaction& transaction, const Municipality& municipality, const YearPlan& plan)
         : m_transaction(transaction), m_m(municipality), m_plan(plan), m_ledger(transaction, municipality.chart()),
           m_bank(transaction, u"ORDCAI"_s,
                  {u"NUMORD"_s, u"CONTA"_s, u"DTLAN"_s, u"DEBIT"_s, u"CREDI"_s, u"NTRANSF"_s, u"HISTORICO"_s}),
+          m_receit(transaction, u"RECEIT"_s, {u"LANCAMENTO"_s, u"FICHA"_s, u"VAREC"_s, u"DTLAN"_s, u"CONTA"_s}),
           m_contracted(plan.commitments.size() + 1, false)
-    {}
+    {
+        for (int i = 0; i < static_cast<int>(municipality.bankAccounts().size()); ++i)
+            m_accountOf.insert(municipality.bankAccounts()[i].conta, i);
+    }
 
     WrittenYear run()
     {
         writeRegisters(m_transaction, m_m);
-        writeOpenings();
+        writeBankRegister();
         writeAllocations();
         writeRevenue();
         writeCommitments();
@@ -112,17 +122,39 @@ public:
         writeAdvances();
         writeStock();
         writeAssetMovements();
+        writeHealthExpenseDemo(m_transaction, m_plan.year, *this);
+        writeEducationPayables(m_transaction, m_m, m_plan.year, *this);
+        writeFundPayables(m_transaction, m_m, *this);
+        writeHealthEducationBasis(m_transaction, m_plan.year, *this);
         closeMonths();
         writeClosing();
-        writeBankAccounts();
-        writeHealthExpenseDemo(m_transaction, m_plan.year);
-        writeEducationPayables(m_transaction, m_m, m_plan.year);
-        writeFundPayables(m_transaction, m_m);
-        writeHealthEducationBasis(m_transaction, m_plan.year);
+        writeOpenings();
+        settleBankBalances();
         if (m_plan.year >= 2013)
             writeCourtBalances();
         return {m_ledger.rowCount(), static_cast<std::int64_t>(m_plan.commitments.size()),
                 static_cast<std::int64_t>(m_plan.orders.size())};
+    }
+
+    // Books
+    void collect(int recdisFicha, const QDate& date, std::int64_t cents, const QString& conta) override
+    {
+        postCollection(recdisFicha - 1, m_accountOf.value(conta), date, cents);
+    }
+
+    void commit(const QDate& date, const QString& balco, const QString& catec, std::int64_t cents,
+                const Binding& binding, const QString& text) override
+    {
+        post(date, Ordinary, CommitmentHistory, chart::ExpenseExecuted, chart::ExpenseCommitted, cents, text, binding);
+        postLoss(date, CommitmentHistory, balco, m_m.expenseVariationAccount(catec), cents, text, binding);
+    }
+
+    void pay(const QDate& date, const QString& balco, std::int64_t cents, const QString& conta, const Binding& binding,
+             const QString& text) override
+    {
+        const int account = m_accountOf.value(conta);
+        post(date, Ordinary, PaymentHistory, balco, m_m.bankAccounts()[account].balco, cents, text, binding);
+        moveBank(account, date, cents, 0, core::Value(), text);
     }
 
 private:
@@ -145,6 +177,7 @@ private:
         m_bank.add(
             {m_bank.count() + 1, m_m.bankAccounts()[account].conta, date, money(debit), money(credit), ntransf, text});
         m_bankBalances[account] += credit - debit;
+        m_bankMonths[account][date.month()] += credit - debit;
     }
 
     void post(const QDate& date, int ie, int histo, const QString& debit, const QString& credit, std::int64_t cents,
@@ -171,20 +204,38 @@ private:
         post(date, Ordinary, histo, variation, chart::VariationCounterpart, cents, text, binding);
     }
 
-    // Opening balances: the banks (type 1), the restos a pagar (type 2), the assets,
-    // the funded debt and the compensation accounts (type 3). The funded debt sets the
-    // year's net position: net assets, uncovered liabilities above the net assets, or
-    // nothing either way.
+    // The opening balance of a bank account: the municipality's, or more when the
+    // year's movements would otherwise leave the account below zero at the end of a
+    // month (real books never do), raised to whole thousands.
+    std::int64_t openingCovering(int account) const
+    {
+        const std::int64_t opening = m_m.bankAccounts()[account].openingCents;
+        std::int64_t running = 0, lowest = 0;
+        const auto found = m_bankMonths.find(account);
+        for (int month = 1; month <= 12 && found != m_bankMonths.end(); ++month) {
+            running += found->second[month];
+            lowest = std::min(lowest, running);
+        }
+        if (opening + lowest >= 0)
+            return opening;
+        return (-lowest + 99'999) / 100'000 * 100'000;
+    }
+
+    // Opening balances, written once the year's movements are known: the banks (type 1), the restos a pagar (type 2),
+    // the assets, the funded debt and the compensation accounts (type 3). The funded debt sets the year's net position:
+    // net assets, uncovered liabilities above the net assets, or nothing either way.
     void writeOpenings()
     {
         const Binding& own = m_m.own();
         std::int64_t netAssets = 0;
         for (int i = 0; i < static_cast<int>(m_m.bankAccounts().size()); ++i) {
             const BankAccount& account = m_m.bankAccounts()[i];
-            moveBank(i, firstDay(), 0, account.openingCents, core::Value(), u"Saldo anterior"_s);
-            post(firstDay(), OpeningFinancial, Opening, account.balco, chart::NetAssets, account.openingCents,
+            const std::int64_t opening = openingCovering(i);
+            m_openings[i] = opening;
+            moveBank(i, firstDay(), 0, opening, core::Value(), u"Saldo anterior"_s);
+            post(firstDay(), OpeningFinancial, Opening, account.balco, chart::NetAssets, opening,
                  u"Saldo de abertura - "_s + account.recur, account.binding);
-            netAssets += account.openingCents;
+            netAssets += opening;
         }
         for (const Commitment& restos : m_plan.commitments)
             if (restos.restosAPagar) {
@@ -289,26 +340,29 @@ private:
             post(firstDay(), OpeningBudget, Opening, m_m.forecastAccount(i), chart::BudgetTransit, net[i],
                  u"Receita prevista no orçamento - "_s + lines[i].codre, lines[i].binding);
 
-        TableWriter receit(m_transaction, u"RECEIT"_s,
-                           {u"LANCAMENTO"_s, u"FICHA"_s, u"VAREC"_s, u"DTLAN"_s, u"CONTA"_s});
-        for (const RevenuePosting& posting : m_plan.revenue) {
-            const RevenueLine& line = lines[posting.line];
-            const BankAccount& bank = m_m.bankAccounts()[posting.account];
-            const QString variation = m_m.revenueVariationAccount(posting.line);
-            receit.add({receit.count() + 1, posting.line + 1, money(posting.cents), posting.date, bank.conta});
-            if (posting.cents > 0) {
-                const QString text = u"Arrecadação da receita "_s + line.codre;
-                moveBank(posting.account, posting.date, 0, posting.cents, core::Value(), u"Receita "_s + line.codre);
-                post(posting.date, Ordinary, RevenueHistory, chart::RevenueRealized, chart::RevenueExecuted,
-                     posting.cents, text, line.binding);
-                postGain(posting.date, RevenueHistory, bank.balco, variation, posting.cents, text, line.binding);
-            } else {
-                const QString text = u"Dedução para formação do FUNDEB "_s + line.codre;
-                moveBank(posting.account, posting.date, -posting.cents, 0, core::Value(), u"Dedução para o FUNDEB"_s);
-                post(posting.date, Ordinary, DeductionHistory, chart::RevenueExecuted, chart::RevenueRealized,
-                     -posting.cents, text, line.binding);
-                postLoss(posting.date, DeductionHistory, bank.balco, variation, -posting.cents, text, line.binding);
-            }
+        for (const RevenuePosting& posting : m_plan.revenue)
+            postCollection(posting.line, posting.account, posting.date, posting.cents);
+    }
+
+    // A collection (a deduction when negative) of a revenue line into a bank account.
+    void postCollection(int lineIndex, int account, const QDate& date, std::int64_t cents)
+    {
+        const RevenueLine& line = m_m.revenueLines()[lineIndex];
+        const BankAccount& bank = m_m.bankAccounts()[account];
+        const QString variation = m_m.revenueVariationAccount(lineIndex);
+        m_receit.add({m_receit.count() + 1, lineIndex + 1, money(cents), date, bank.conta});
+        if (cents > 0) {
+            const QString text = u"Arrecadação da receita "_s + line.codre;
+            moveBank(account, date, 0, cents, core::Value(), u"Receita "_s + line.codre);
+            post(date, Ordinary, RevenueHistory, chart::RevenueRealized, chart::RevenueExecuted, cents, text,
+                 line.binding);
+            postGain(date, RevenueHistory, bank.balco, variation, cents, text, line.binding);
+        } else {
+            const QString text = u"Dedução para formação do FUNDEB "_s + line.codre;
+            moveBank(account, date, -cents, 0, core::Value(), u"Dedução para o FUNDEB"_s);
+            post(date, Ordinary, DeductionHistory, chart::RevenueExecuted, chart::RevenueRealized, -cents, text,
+                 line.binding);
+            postLoss(date, DeductionHistory, bank.balco, variation, -cents, text, line.binding);
         }
     }
 
@@ -760,16 +814,26 @@ private:
                  u"Inscrição de restos a pagar do exercício"_s, Binding{std::get<1>(key), std::get<2>(key)});
     }
 
-    void writeBankAccounts()
+    // The bank accounts; their balances are settled once the year is written.
+    void writeBankRegister()
     {
-        TableWriter descon(m_transaction, u"DESCON"_s,
-                           {u"CONTA"_s, u"BALCO"_s, u"RECUR"_s, u"BANCO"_s, u"AGENCIA"_s, u"SALDO"_s, u"SALDOINICIAL"_s,
-                            u"TIPO"_s, u"VINGRUPO"_s, u"VINCODIGO"_s});
-        for (int i = 0; i < static_cast<int>(m_m.bankAccounts().size()); ++i) {
-            const BankAccount& a = m_m.bankAccounts()[i];
-            descon.add({a.conta, a.balco, a.recur, a.banco, a.agencia, money(m_bankBalances[i]), money(a.openingCents),
-                        textOrNull(a.tipo), a.binding.group, a.binding.code});
-        }
+        TableWriter descon(
+            m_transaction, u"DESCON"_s,
+            {u"CONTA"_s, u"BALCO"_s, u"RECUR"_s, u"BANCO"_s, u"AGENCIA"_s, u"TIPO"_s, u"VINGRUPO"_s, u"VINCODIGO"_s});
+        for (const BankAccount& a : m_m.bankAccounts())
+            descon.add(
+                {a.conta, a.balco, a.recur, a.banco, a.agencia, textOrNull(a.tipo), a.binding.group, a.binding.code});
+    }
+
+    void settleBankBalances()
+    {
+        fb::Query settle(m_transaction,
+                         u"UPDATE DESCON SET SALDO = :SALDO, SALDOINICIAL = :SALDOINICIAL WHERE CONTA = :CONTA"_s);
+        for (int i = 0; i < static_cast<int>(m_m.bankAccounts().size()); ++i)
+            settle.bind(u"SALDO"_s, money(m_bankBalances[i]))
+                .bind(u"SALDOINICIAL"_s, money(m_openings[i]))
+                .bind(u"CONTA"_s, m_m.bankAccounts()[i].conta)
+                .execute();
     }
 
     // An account and the synthetic lines above it ("311101", "311100", "311000", ...).
@@ -821,6 +885,10 @@ private:
     Ledger m_ledger;
     TableWriter m_bank;
     std::map<int, std::int64_t> m_bankBalances;
+    std::map<int, std::array<std::int64_t, 13>> m_bankMonths;  // net movement by month, 1 to 12
+    std::map<int, std::int64_t> m_openings;
+    QHash<QString, int> m_accountOf;  // by CONTA
+    TableWriter m_receit;
     std::vector<bool> m_contracted;  // by PKEMP: the commitment has a contract
 };
 

@@ -3,6 +3,7 @@
 #include "ConsolePrompter.h"
 #include "LeftoverScratchFiles.h"
 #include "PdfSink.h"
+#include "ReviewRun.h"
 #include "TerminationSignals.h"
 #include "TypedValueWindows.h"
 
@@ -35,6 +36,7 @@ const QString SaidaOption = u"saida"_s;
 const QString SimAnualOption = u"sim-anual"_s;
 const QString ZeradasOption = u"zeradas"_s;
 const QString RemanejamentosOption = u"remanejamentos"_s;
+const QString ConferirOption = u"conferir"_s;
 
 std::optional<bool> simNao(const QString& text)
 {
@@ -192,13 +194,16 @@ void BatchOptions::addTo(QCommandLineParser& parser)
     parser.addOption({SimAnualOption, u"Gera os demonstrativos anuais fora de dezembro."_s});
     parser.addOption({ZeradasOption, u"Anexo 02: contas com saldo zerado (sim|nao)."_s, u"sim|nao"_s});
     parser.addOption({RemanejamentosOption, u"Anexo 18: remanejamentos (sim|nao)."_s, u"sim|nao"_s});
+    parser.addOption({ConferirOption,
+                      u"Confere os demonstrativos do mês entre si (CONFERENCIA-MM.pdf); "
+                      u"código de saída 4 quando algum diverge."_s});
 }
 
 QStringList BatchOptions::given(const QCommandLineParser& parser)
 {
     QStringList names;
     for (const QString& option : {GerarOption, TodosOption, MesOption, VinculoOption, SaidaOption, SimAnualOption,
-                                  ZeradasOption, RemanejamentosOption})
+                                  ZeradasOption, RemanejamentosOption, ConferirOption})
         if (parser.isSet(option))
             names.append(option);
     return names;
@@ -207,14 +212,16 @@ QStringList BatchOptions::given(const QCommandLineParser& parser)
 QString BatchOptions::readFrom(const QCommandLineParser& parser)
 {
     all = parser.isSet(TodosOption);
-    if (all == parser.isSet(GerarOption))
-        return all ? u"Use --gerar ou --todos, não as duas opções juntas."_s
-                   : u"Informe os demonstrativos com --gerar INS/ANEXO[,INS/ANEXO...] ou --todos."_s;
+    review = parser.isSet(ConferirOption);
+    if (all && parser.isSet(GerarOption))
+        return u"Use --gerar ou --todos, não as duas opções juntas."_s;
+    if (!all && !parser.isSet(GerarOption) && !review)
+        return u"Informe os demonstrativos com --gerar INS/ANEXO[,INS/ANEXO...] ou --todos."_s;
     keys = parser.value(GerarOption).split(u',', Qt::SkipEmptyParts);
     for (QString& key : keys)
         key = key.trimmed();
     keys.removeAll(QString());
-    if (!all && keys.isEmpty())
+    if (!all && keys.isEmpty() && parser.isSet(GerarOption))
         return u"Informe ao menos um demonstrativo em --gerar (ex.: --gerar 13/1)."_s;
     bool ok = false;
     month = parser.value(MesOption).toInt(&ok);
@@ -298,9 +305,14 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
                 QTextStream(stderr) << u"Não gerado: "_s << entry->caption << u'\n';
             }
         }
+        std::optional<bool> agrees = true;
+        if (options.review && !TerminationSignals::received())
+            agrees = runReview(registry.services(), sink, handler, host.runContext(), options.annualAnyway);
         if (TerminationSignals::received())
             return TerminationSignals::reportEnd();
-        return failed == 0 && !chosen.empty() ? 0 : 1;
+        if (failed > 0 || (chosen.empty() && !options.review) || !agrees)
+            return 1;
+        return *agrees ? 0 : ReviewDivergesExitCode;
     } catch (const std::exception& e) {
         if (TerminationSignals::received())
             return TerminationSignals::reportEnd();

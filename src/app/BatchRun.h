@@ -11,8 +11,11 @@ class Folders;
 // The command-line generation of statements:
 //   tcemv8 --gerar INS/ANEXO[,INS/ANEXO...] | --todos  --mes M  [--vinculo GRUPO[/CODIGO]]
 //          [--saida DIR] [--sim-anual] [--zeradas sim|nao] [--remanejamentos sim|nao]
+//   tcemv8 --conferir --mes M [--sim-anual] [--saida DIR]   (also beside --gerar or --todos)
 // Each statement runs through the same dispatch as a click in the window, its
-// questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf.
+// questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf. The
+// conferência checks the month's statements against each other: DIR/CONFERENCIA-MM.pdf
+// and one line per check on the standard output.
 struct BatchOptions {
     QStringList keys;  // empty with `all`
     bool all = false;
@@ -23,6 +26,7 @@ struct BatchOptions {
     bool annualAnyway = false;
     bool zeroBalances = true;
     bool reallocations = true;
+    bool review = false;  // --conferir
 
     static void addTo(QCommandLineParser& parser);
     // The names of the batch options on the command line.
@@ -34,5 +38,9 @@ private:
     QString vinculoWidthError() const;
 };
 
-// Runs the statements; 0 when every one of them was produced.
+// Exit code of a run whose statements were produced but whose conferência diverges.
+constexpr int ReviewDivergesExitCode = 4;
+
+// Runs the statements and the conferência; 0 when every statement asked for was produced
+// and every check agrees, ReviewDivergesExitCode when a check diverges.
 int runBatch(const BatchOptions& options, const core::Folders& folders);

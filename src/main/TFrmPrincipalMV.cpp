@@ -203,6 +203,11 @@ QWidget* TFrmPrincipalMV::buildTop()
     row->addLayout(month);
     row->addStretch(1);
 
+    auto* review = new QPushButton(u"Conferência do mês"_s);
+    review->setObjectName(u"btnConferencia"_s);
+    review->setToolTip(u"Confere os demonstrativos do mês entre si"_s);
+    row->addWidget(review, 0, Qt::AlignBottom);
+    connect(review, &QPushButton::clicked, this, &TFrmPrincipalMV::reviewMonth);
     auto* settings = new QPushButton(u"Configurações"_s);
     settings->setToolTip(u"Configurações"_s);
     auto* exit = new QPushButton(u"Sair"_s);
@@ -407,6 +412,29 @@ void TFrmPrincipalMV::clickBox(const QString& name)
     guarded([this, &name] {
         if (const CatalogueEntry* entry = findByBox(name))
             StatementDispatcher(*this, m_services.prompter).click(*entry);
+    });
+}
+
+void TFrmPrincipalMV::reviewMonth()
+{
+    // Not a box of the catalogue: no observation, no template of its own.
+    static const CatalogueEntry review{
+        .box = u"btnConferencia"_s, .caption = u"Conferência do mês"_s, .form = QString(u"Conferencia"_s)};
+    guarded([this] {
+        if (!month()) {
+            m_services.prompter.inform(u"Atenção"_s, u"Escolha o Mês Referente !"_s, core::MessageIcon::Information);
+            openMonthList();
+            return;
+        }
+        RunContext context = runContext();
+        context.observation.clear();
+        // Out of December the annual statements are checked only when asked for.
+        if (context.month != 12
+            && m_services.prompter.ask(u"ATENÇÃO"_s, u"Conferir também os demonstrativos anuais (Anexos 18 e 11C)?"_s,
+                                       false, core::Answer::No, core::MessageIcon::Question)
+                == core::Answer::Yes)
+            context.option = u"Sim"_s;
+        m_services.runner.run(review, u"Conferencia"_s, context);
     });
 }
 

@@ -87,6 +87,9 @@ public:
     // The vínculo lookup button.
     void btnconsultaPreClick();
     void restoreLayout(const CatalogueEntry& entry);
+    // "Conferência do mês": the month's statements checked against each other, on a page
+    // that goes to the preview or the printer as the statements do.
+    void reviewMonth();
 
     // DispatchHost
     std::optional<int> month() const override;

@@ -64,6 +64,7 @@
 #include "managerial/TFrmGerAnaliseExecOrcFuncao.h"
 #include "managerial/TFrmGerAnaliseExecOrcOrgao.h"
 #include "managerial/TFrmGerAnaliseExecOrcPrograma.h"
+#include "review/Conferencia.h"
 
 #include "main/StatementRegistry.h"
 
@@ -135,6 +136,7 @@ void registerStatements(StatementRegistry& registry)
     registry.add<TFrmEnsino9_2006>();
     registry.add<TFrmEnsino2>();
     registry.add<TFrmEnsino5>();
+    registry.add<Conferencia>();
 }
 
 }  // namespace veror

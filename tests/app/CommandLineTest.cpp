@@ -38,6 +38,10 @@ TEST(CommandLine, RefusedWithAMessageSayingWhy)
         {{u"--imprimir"_s}, u"Opção desconhecida: --imprimir. Use --help para ver as opções."_s},
         {{u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s, u"--zeradas"_s, u"talvez"_s},
          u"Valor inválido para --zeradas: use sim ou nao."_s},
+        {{u"--conferir"_s}, u"Informe o mês de referência com --mes (1 a 12)."_s},
+        {{u"--conferir"_s, u"--mes"_s, u"13"_s}, u"Informe o mês de referência com --mes (1 a 12)."_s},
+        {{u"--conferir"_s, u"--gerar"_s, u"13/1"_s, u"--todos"_s, u"--mes"_s, u"3"_s},
+         u"Use --gerar ou --todos, não as duas opções juntas."_s},
     };
     for (const auto& c : cases) {
         const app_testing::ProgramRun run = app_testing::runProgram(app_testing::builtProgram(), c.arguments, 30000);
@@ -56,4 +60,5 @@ TEST(CommandLine, HelpIsInPortuguese)
     EXPECT_TRUE(run.out.startsWith(u"Uso: "_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"Opções:"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"--gerar <INS/ANEXO>"_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"--conferir"_s) && run.out.contains(u"código de saída 4"_s)) << run.out.toStdString();
 }

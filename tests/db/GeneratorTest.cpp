@@ -183,6 +183,39 @@ TEST_F(GeneratedYear, TrialBalanceClosingFindsWhatTheBooksClose)
               u"0.00"_s);
 }
 
+TEST_F(GeneratedYear, BanksNeverEndAMonthBelowZeroAndAgreeWithTheLedgerAndTheRevenue)
+{
+    // As real books: no bank account ends a month below zero; the bank statement, the
+    // bank accounts of the ledger and the register's balances agree; the revenue the
+    // revenue statements list is the revenue executed in the ledger.
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(
+            column(*s_connection,
+                   u"SELECT D.CONTA FROM DESCON D WHERE (SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O "
+                   "WHERE O.CONTA = D.CONTA AND O.DTLAN < '%1') < 0"_s.arg(
+                       QDate(2016, month, 1).addMonths(1).toString(u"yyyy-MM-dd"_s))),
+            QStringList())
+            << month;
+    EXPECT_EQ(scalar(u"SELECT CAST((SELECT SUM(CREDI - DEBIT) FROM ORDCAI) - (SELECT SUM(DEBIT - CREDI) FROM CONDIA "
+                     "WHERE BALCO STARTING WITH '311' OR BALCO STARTING WITH '312') AS NUMERIC(15,2)) "
+                     "FROM RDB$DATABASE"_s),
+              u"0.00"_s);
+    // (amounts in floating point columns: compared to the cent)
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DESCON D WHERE CAST(D.SALDO AS NUMERIC(15,2)) <> "
+                     "(SELECT CAST(COALESCE(SUM(O.CREDI - O.DEBIT), 0) AS NUMERIC(15,2)) "
+                     "FROM ORDCAI O WHERE O.CONTA = D.CONTA)"_s),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT CAST((SELECT SUM(VAREC) FROM RECEIT) - (SELECT SUM(CREDI - DEBIT) FROM CONDIA "
+                     "WHERE BALCO = '121101') AS NUMERIC(15,2)) FROM RDB$DATABASE"_s),
+              u"0.00"_s);
+    // Every paid order has its cheques, for what it paid.
+    EXPECT_EQ(
+        scalar(u"SELECT COUNT(*) FROM ORDPAG O WHERE O.COMP = 'S' AND "
+               "(SELECT CAST(COALESCE(SUM(VALOR), 0) AS NUMERIC(15,2)) FROM ORDPAGEMP I WHERE I.ORDPG = O.ORDPG) <> "
+               "(SELECT CAST(COALESCE(SUM(VALOR), 0) AS NUMERIC(15,2)) FROM CHEQORD C WHERE C.ORDPG = O.ORDPG)"_s),
+        u"0"_s);
+}
+
 TEST_F(GeneratedYear, EconomicResultStandsAtTheEndOfEveryMonth)
 {
     // The variations close into 491101 every month, so the trial balance's result

@@ -1,7 +1,9 @@
 #include "StatementTestSupport.h"
 
 #include "core/AppException.h"
+#include "main/StatementRegistry.h"
 #include "main/TFrmPrincipalMV.h"
+#include "statements/Statements.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -166,6 +169,43 @@ TEST_F(MainWindow, BoxClickRunsThroughTheDispatch)
     window->cbMesRef()->setCurrentIndex(-1);
     window->clickBox(u"CheckBox1"_s);
     EXPECT_EQ(fixture.prompter.texts().last(), u"Escolha o Mês Referente !"_s);
+}
+
+// "Conferência do mês" runs the conferência of the chosen month through the program's
+// statements, having asked whether the annual statements are checked too; without a
+// month it says so, as the boxes do.
+TEST_F(MainWindow, MonthReviewButtonRunsTheConferencia)
+{
+    veror::StatementRegistry registry(fixture.services());
+    veror::registerStatements(registry);
+    veror::TFrmPrincipalMV window({fixture.dm(), fixture.prompter, handler, registry}, u"ana"_s);
+    window.prepare(QDate(2016, 3, 15));
+    auto* button = window.findChild<QPushButton*>(u"btnConferencia"_s);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), u"Conferência do mês"_s);
+
+    window.cbMesRef()->setCurrentIndex(2);
+    fixture.prompter.answer = core::Answer::No;
+    button->click();
+    EXPECT_EQ(fixture.prompter.texts().last(), u"Conferir também os demonstrativos anuais (Anexos 18 e 11C)?"_s);
+    ASSERT_EQ(fixture.sink.delivered.size(), 1u);
+    EXPECT_EQ(fixture.sink.delivered.back().name, u"Conferência"_s);
+    const QString printed = fixture.printed();
+    EXPECT_TRUE(printed.contains(u"CONFERÊNCIA DOS DEMONSTRATIVOS"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"Pagamentos orçamentários do mês"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"confere"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"DIVERGE"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"Alterações orçamentárias do exercício"_s)) << printed.toStdString();
+
+    fixture.prompter.answer = core::Answer::Yes;
+    button->click();
+    ASSERT_EQ(fixture.sink.delivered.size(), 2u);
+    EXPECT_TRUE(fixture.printed().contains(u"Alterações orçamentárias do exercício"_s));
+
+    window.cbMesRef()->setCurrentIndex(-1);
+    button->click();
+    EXPECT_EQ(fixture.prompter.texts().last(), u"Escolha o Mês Referente !"_s);
+    EXPECT_EQ(fixture.sink.delivered.size(), 2u);
 }
 
 TEST_F(MainWindow, RestoreInitialLayout)

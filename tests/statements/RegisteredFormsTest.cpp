@@ -56,7 +56,8 @@ bool hasSummaryTotal(const report::ReportLayout& layout)
 
 }  // namespace
 
-// Every registered form has its box, and the layout menus only edit forms that exist.
+// Every registered form has its box (the conferência has a button of its own), and the
+// layout menus only edit forms that exist.
 TEST(RegisteredForms, EachHasItsBoxAndEachLayoutMenuItsForm)
 {
     testing_support::StatementFixture fixture;
@@ -64,7 +65,7 @@ TEST(RegisteredForms, EachHasItsBoxAndEachLayoutMenuItsForm)
     veror::registerStatements(registry);
     for (const veror::StatementInfo* info : registry.forms()) {
         SCOPED_TRACE(info->form.toStdString());
-        EXPECT_TRUE(yearOf(info->form).has_value());
+        EXPECT_EQ(yearOf(info->form).has_value(), info->form != u"Conferencia"_s);
         EXPECT_NO_THROW(veror::AnnexForm::builtInLayout(*info));
     }
     for (const veror::CatalogueEntry& entry : veror::statementCatalogue())
