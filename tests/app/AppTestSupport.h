@@ -2,6 +2,7 @@
 
 #include "FirebirdTestSupport.h"
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,13 @@ QString builtProgram();
 // Runs `program` and waits for its end (a run that does not end is killed and reported
 // as not finished).
 ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 180000);
+
+// The text of a PDF, as a reader would copy it.
+QString pdfText(const QString& path);
+
+// Starts the window of `program` off-screen, as the user "ana" (the process runs on
+// after the call).
+void startWindow(QProcess& process, const QString& program);
 
 // What `gfix -v -full` finds wrong in a database file: empty when it is intact.
 QString databaseDamage(const QString& database);

@@ -11,16 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using app_testing::pdfText;
 
-// The text of a PDF, as a reader would copy it.
-QString pdfText(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+namespace {
 
 class BatchRun : public ::testing::Test {
 protected:
@@ -165,10 +158,7 @@ TEST(Window, TerminationClosesTheWindow)
 {
     app_testing::ProgramInstallation installation;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    process.setProcessEnvironment(environment);
-    process.start(installation.program(), {u"x"_s, u"ana"_s});
+    app_testing::startWindow(process, installation.program());
     ASSERT_TRUE(process.waitForStarted());
     EXPECT_FALSE(process.waitForFinished(5000)) << "the window did not wait for its user";
     process.terminate();

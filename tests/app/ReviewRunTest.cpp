@@ -8,16 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using app_testing::pdfText;
 
-// The text of a PDF, as a reader would copy it.
-QString pdfText(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+namespace {
 
 QStringList linesStarting(const QString& out, const QString& start)
 {

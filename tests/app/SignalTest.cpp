@@ -117,10 +117,7 @@ TEST(TerminationSignals, WindowEndsAndReleasesTheDatabase)
     const app_testing::ProgramInstallation installation(app_testing::YearData::Demo);
     for (const int signal : {SIGTERM, SIGINT}) {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        process.setProcessEnvironment(environment);
-        process.start(installation.program(), {u"x"_s, u"ana"_s});
+        app_testing::startWindow(process, installation.program());
         ASSERT_TRUE(process.waitForStarted());
         EXPECT_FALSE(process.waitForFinished(4000)) << "the window did not wait for its user";
         const Ending ending = signalAndWait(process, signal);
