@@ -84,7 +84,9 @@ void AnnexForm::showModal(QWidget*)
 void AnnexForm::generate()
 {
     compute();
-    ReportBinding report(m_relatorio);
+    report::ReportLayout layout = withObservationLast(m_relatorio);
+    shapeLayout(layout);
+    ReportBinding report(layout);
     fillFrame(report);
     bind(report);
     const std::optional<QString> observation =

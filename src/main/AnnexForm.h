@@ -72,6 +72,9 @@ public:
 protected:
     // Hands the result tables to the report and hangs the statement's own hooks on it.
     virtual void bind(ReportBinding& report) = 0;
+    // The statement's own changes to the layout it prints, made before it is bound (the
+    // columns a year leaves out). Most statements print their layout as it is.
+    virtual void shapeLayout(report::ReportLayout&) const {}
 
     StatementServices& services() { return m_services; }
     const RunContext& context() const { return m_context; }
