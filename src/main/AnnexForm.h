@@ -52,7 +52,9 @@ public:
     // The built-in layout of a statement, with its frame pieces laid out.
     static report::ReportLayout builtInLayout(const StatementInfo& info);
 
-    // Loads the user's template when the file exists; the designer saves back to it.
+    // Loads the user's template when the file exists; the designer saves back to it. A
+    // template speaks the built-in layouts' language, frame blocks included, so a copy of
+    // a built-in layout is a template.
     void CARREGA_LAYOUT(const QString& templatePath);
     const report::ReportLayout& relatorio() const { return m_relatorio; }
     const QString& templatePath() const { return m_templatePath; }
