@@ -7,6 +7,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ConnectionCheckOption = u"conexao"_s;
+const QString TemplateOption = u"modelo"_s;
 
 QString unknownOptionsMessage(const QStringList& names)
 {
@@ -34,6 +35,10 @@ CommandLine CommandLine::read(const QStringList& arguments)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption({ConnectionCheckOption, u"Verifica a conexão com a base de dados do exercício."_s});
+    parser.addOption({TemplateOption,
+                      u"Grava no ARQUIVO o layout original do demonstrativo (ex.: --modelo 13/5 ARQUIVO), ponto de "
+                      u"partida de um modelo próprio na pasta RTM."_s,
+                      u"INS/ANEXO"_s});
     BatchOptions::addTo(parser);
     parser.addPositionalArgument(u"usuario"_s, u"Nome do usuário da contabilidade (segundo argumento)."_s);
 
@@ -59,6 +64,20 @@ CommandLine CommandLine::read(const QStringList& arguments)
         line.action = batchOptions.isEmpty() ? Action::ConnectionCheck : Action::Refused;
         if (!batchOptions.isEmpty())
             line.text = u"A opção --conexao não pode ser combinada com --"_s + batchOptions.join(u", --"_s) + u'.';
+        return line;
+    }
+    if (parser.isSet(TemplateOption)) {
+        const QStringList files = parser.positionalArguments();
+        line.action = Action::Refused;
+        if (!batchOptions.isEmpty())
+            line.text = u"A opção --modelo não pode ser combinada com --"_s + batchOptions.join(u", --"_s) + u'.';
+        else if (files.size() != 1)
+            line.text = u"Informe o arquivo do modelo: --modelo INS/ANEXO ARQUIVO."_s;
+        else {
+            line.action = Action::WriteTemplate;
+            line.templateKey = parser.value(TemplateOption);
+            line.templateFile = files.front();
+        }
         return line;
     }
     if (!batchOptions.isEmpty()) {

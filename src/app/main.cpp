@@ -15,14 +15,19 @@
 #include "main/MessageBoxPrompter.h"
 #include "main/PackageInformation.h"
 #include "main/ProcedureInstaller.h"
+#include "main/StatementCatalogue.h"
 #include "main/StatementRegistry.h"
 #include "main/StatementWindow.h"
 #include "main/TFrmPrincipalMV.h"
 #include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +65,49 @@ int checkConnection(const core::Folders& folders)
     } catch (const std::exception& e) {
         if (TerminationSignals::received())
             return TerminationSignals::reportEnd();
+        handler.handle(e);
+        return 1;
+    }
+}
+
+// Writing a template prints no statement.
+class NothingPrinted : public veror::ReportSink {
+public:
+    void deliver(const QString&, std::vector<report::Page>, const veror::RunContext&) override {}
+};
+
+// Writes the built-in layout of the statement the key names in the year's catalogue, as
+// the program keeps it (frame blocks and column tables), to `path`: a user's template
+// starts from it.
+int writeTemplate(const core::Folders& folders, const QString& key, const QString& path)
+{
+    ConsolePrompter prompter;
+    core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
+    core::AppException handler(prompter, [&dm] { dm.reconnect(); });
+    try {
+        dm.open();
+        const int year = veror::ClientRecord::read(dm.Conexao()).year();
+        NothingPrinted sink;
+        veror::StatementRegistry registry({dm, prompter, sink});
+        veror::registerStatements(registry);
+        const veror::CatalogueEntry* entry = veror::findByBatchKey(key, year);
+        const QString form = entry ? entry->form.at(year) : QString();
+        if (!registry.isAvailable(form)) {
+            QTextStream(stderr) << u"Demonstrativo desconhecido em %1: %2."_s.arg(year).arg(key) << u'\n';
+            return 2;
+        }
+        const std::vector<const veror::StatementInfo*> forms = registry.forms();
+        const auto info = std::find_if(forms.begin(), forms.end(),
+                                       [&](const veror::StatementInfo* candidate) { return candidate->form == form; });
+        QFile builtIn((*info)->layout);
+        QSaveFile file(path);
+        if (!builtIn.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly) || file.write(builtIn.readAll()) < 0
+            || !file.commit()) {
+            QTextStream(stderr) << u"O arquivo %1 não pode ser gravado (%2)."_s.arg(path, file.errorString()) << u'\n';
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& e) {
         handler.handle(e);
         return 1;
     }
@@ -129,6 +177,7 @@ int main(int argc, char* argv[])
         return 0;
     case CommandLine::Action::Refused: QTextStream(stderr) << line.text << u'\n'; return 2;
     case CommandLine::Action::ConnectionCheck: return checkConnection(folders);
+    case CommandLine::Action::WriteTemplate: return writeTemplate(folders, line.templateKey, line.templateFile);
     case CommandLine::Action::Batch: return runBatch(line.batch, folders);
     case CommandLine::Action::Window: break;
     }

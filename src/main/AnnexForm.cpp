@@ -15,6 +15,21 @@ using namespace Qt::StringLiterals;
 
 namespace veror {
 
+namespace {
+
+// A layout with a line of its own for today's date writes the place and the date apart;
+// one without writes them on one line, the period's last day with the place.
+HeaderStyle headerStyleOf(const report::ReportLayout& layout)
+{
+    for (const report::Band& band : layout.bands)
+        for (const report::Element& element : band.elements)
+            if (element.role == FrameRole::Date)
+                return HeaderStyle::Today;
+    return HeaderStyle::PeriodEnd;
+}
+
+}  // namespace
+
 AnnexForm::AnnexForm(const StatementInfo& info, StatementServices& services, RunContext context)
     : m_info(info), m_services(services), m_context(std::move(context)), m_relatorio(builtInLayout(info))
 {}
@@ -29,7 +44,7 @@ void AnnexForm::CARREGA_LAYOUT(const QString& templatePath)
     m_templatePath = templatePath;
     m_fromTemplate = QFile::exists(templatePath);
     if (m_fromTemplate)
-        m_relatorio = report::LayoutFile::load(templatePath);
+        m_relatorio = report::LayoutFile::load(templatePath, frameBlocks());
 }
 
 ClientRecord AnnexForm::qrCliente() const
@@ -39,8 +54,8 @@ ClientRecord AnnexForm::qrCliente() const
 
 ReportHeader AnnexForm::PREENCHE_CABECALHO() const
 {
-    return ReportHeader::PREENCHE_CABECALHO(qrCliente(), m_context, m_info.header, period().last, m_services.today,
-                                            m_info.groupNameAsEntity);
+    return ReportHeader::PREENCHE_CABECALHO(qrCliente(), m_context, headerStyleOf(m_relatorio), period().last,
+                                            m_services.today, m_info.groupNameAsEntity);
 }
 
 void AnnexForm::fillFrame(ReportBinding& report) const
@@ -84,7 +99,9 @@ void AnnexForm::showModal(QWidget*)
 void AnnexForm::generate()
 {
     compute();
-    ReportBinding report(m_relatorio);
+    report::ReportLayout layout = withObservationLast(m_relatorio);
+    shapeLayout(layout);
+    ReportBinding report(layout);
     fillFrame(report);
     bind(report);
     const std::optional<QString> observation =

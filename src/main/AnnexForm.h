@@ -52,7 +52,9 @@ public:
     // The built-in layout of a statement, with its frame pieces laid out.
     static report::ReportLayout builtInLayout(const StatementInfo& info);
 
-    // Loads the user's template when the file exists; the designer saves back to it.
+    // Loads the user's template when the file exists; the designer saves back to it. A
+    // template speaks the built-in layouts' language, frame blocks included, so a copy of
+    // a built-in layout is a template.
     void CARREGA_LAYOUT(const QString& templatePath);
     const report::ReportLayout& relatorio() const { return m_relatorio; }
     const QString& templatePath() const { return m_templatePath; }
@@ -72,6 +74,9 @@ public:
 protected:
     // Hands the result tables to the report and hangs the statement's own hooks on it.
     virtual void bind(ReportBinding& report) = 0;
+    // The statement's own changes to the layout it prints, made before it is bound (the
+    // columns a year leaves out). Most statements print their layout as it is.
+    virtual void shapeLayout(report::ReportLayout&) const {}
 
     StatementServices& services() { return m_services; }
     const RunContext& context() const { return m_context; }

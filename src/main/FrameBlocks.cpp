@@ -151,6 +151,18 @@ std::vector<Element> observation(const BlockParameters& parameters, const BlockS
     return named({memo}, parameters);
 }
 
+// The lowest bottom edge of a band's elements.
+double bottomOf(const report::Band& band)
+{
+    double bottom = 0;
+    for (const Element& e : band.elements)
+        bottom = std::max(bottom, e.y + e.height);
+    return bottom;
+}
+
+// Space between the signatures and the observation under them.
+constexpr double ObservationGap = 4;
+
 }  // namespace
 
 report::LayoutBlocks frameBlocks()
@@ -161,6 +173,25 @@ report::LayoutBlocks frameBlocks()
         {u"frameSignatures"_s, signatures},
         {u"frameObservation"_s, observation},
     };
+}
+
+report::ReportLayout withObservationLast(report::ReportLayout layout)
+{
+    const double width = layout.page.printableWidthMm();
+    for (report::Band& band : layout.bands) {
+        const auto memo = std::find_if(band.elements.begin(), band.elements.end(),
+                                       [](const Element& e) { return e.role == FrameRole::Observation; });
+        if (memo == band.elements.end())
+            continue;
+        Element observation = *memo;
+        band.elements.erase(memo);
+        observation.x = 0;
+        observation.y = bottomOf(band) + ObservationGap;
+        observation.width = width;
+        band.elements.push_back(observation);
+        return layout;
+    }
+    return layout;
 }
 
 report::ReportLayout loadBuiltInLayout(const QString& resource)

@@ -25,8 +25,15 @@ namespace veror {
 //       accountant at the right; "placeAlign": "left" puts the place and date at the
 //       left instead of the centre
 //   {"block": "frameObservation", "y": 38}
-//       the observation memo, field OBS of pipeline "Pipeline_obs", growing with its text
+//       the observation memo, field OBS of pipeline "Pipeline_obs", growing with its text;
+//       it prints below everything else of its band whatever its "y" (withObservationLast)
 report::LayoutBlocks frameBlocks();
+
+// The layout as the frame prints it: the observation below everything else of its band
+// (the signatures), across the page, growing with its text. So an observation never runs
+// over a signature, whoever placed it. (A layout without one, as some statements are,
+// prints none.)
+report::ReportLayout withObservationLast(report::ReportLayout layout);
 
 // A built-in layout (":/layouts/anexo01.json") with the frame blocks.
 report::ReportLayout loadBuiltInLayout(const QString& resource);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace report {
@@ -17,6 +18,10 @@ namespace report {
 // - Summary: once, after the last detail and group footer.
 enum class BandKind { Title, PageHeader, GroupHeader, Detail, NoData, GroupFooter, Summary, PageFooter };
 
+// The role of the texts of a table's column headings: a band that holds one is where a
+// reader finds what the columns under it mean.
+inline const QString ColumnHeadingRole = QStringLiteral("columnHeading");
+
 // A horizontal strip of elements. `height` in millimetres is the least height; a
 // stretching memo makes the printed band taller. A band never splits across pages
 // except between the text lines of a stretching memo.
@@ -29,6 +34,12 @@ struct Band {
     std::vector<Element> elements;
 
     bool operator==(const Band&) const = default;
+
+    bool holdsHeadings() const
+    {
+        return std::any_of(elements.begin(), elements.end(),
+                           [](const Element& e) { return e.role == ColumnHeadingRole; });
+    }
 };
 
 }  // namespace report

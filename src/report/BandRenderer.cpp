@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace report {
 
 namespace {
@@ -49,7 +51,7 @@ const core::Value& BandRenderer::sourceValue(const Source& source, const Row& ro
     return values.empty() ? null : values.at(source.column);
 }
 
-std::optional<BandRenderer::Printed> BandRenderer::print(const BoundElement& bound, const Row& row) const
+std::optional<BandRenderer::Printed> BandRenderer::print(const BoundElement& bound, const Row& row, bool repeated) const
 {
     const Element& element = *bound.element;
     ElementPrint state{row, {}, {}, element.visible};
@@ -64,12 +66,22 @@ std::optional<BandRenderer::Printed> BandRenderer::print(const BoundElement& bou
     if (!state.visible)
         return std::nullopt;
 
-    Printed printed{&bound, {}, {}, 0, {}};
-    if (bound.chart >= 0)
-        printed.chart = drawChart(element.chart, m_report.charts()[bound.chart].categories,
-                                  QRectF(0, 0, element.width, element.height), element.font, *bound.formatter);
+    Printed printed{&bound, {}, {}, 0, {}, {}};
+    if (bound.chart >= 0) {
+        ChartDrawing chart = drawChart(element.chart, m_report.charts()[bound.chart].categories,
+                                       QRectF(0, 0, element.width, element.height), element.font, *bound.formatter);
+        printed.chart = std::move(chart.items);
+        printed.chartBreaks = std::move(chart.breaks);
+        printed.growth = chart.height - element.height;
+    }
     if (printsText(element.kind))
         printed.text = state.text.isEmpty() ? bound.formatter->format(state.value) : state.text;
+    if (repeated && element.markContinued)
+        printed.text += u" (continuação)"_s;
+    if (wrapsInCell(element, printed.text)) {
+        printed.lines = TextMeasure::wrap(element.font, printed.text, element.width);
+        printed.growth = (printed.lines.size() - 1) * TextMeasure::lineHeightMm(element.font);
+    }
     if (element.kind == ElementKind::Memo && !printed.text.isEmpty()) {
         printed.lines = TextMeasure::wrap(element.font, printed.text, element.width);
         if (element.stretch) {
@@ -78,6 +90,15 @@ std::optional<BandRenderer::Printed> BandRenderer::print(const BoundElement& bou
         }
     }
     return printed;
+}
+
+// A name, a description: a field of words wider than its cell. It wraps inside the cell
+// and the row grows, rather than shrink past reading or run over the next column.
+// Amounts and codes (right-aligned, or one word) are fitted by fitText instead.
+bool BandRenderer::wrapsInCell(const Element& element, const QString& text)
+{
+    return element.kind == ElementKind::Field && element.align != HAlign::Right && text.trimmed().contains(u' ')
+        && TextMeasure::widthBoundMm(element.font, text) > element.width;
 }
 
 // Elements that start below the bottom of a stretching memo move down with it.
@@ -90,6 +111,16 @@ double BandRenderer::shiftOf(const Element& element, const std::vector<Printed>&
             shift = std::max(shift, shiftOf(m, printed) + memo.growth);
     }
     return shift;
+}
+
+// How far down the band the element reaches, pushed down by `shift`. A rule that runs to
+// the band's bottom reaches where the rest ends.
+double BandRenderer::bottomOf(const Printed& printed, double shift)
+{
+    const Element& e = *printed.bound->element;
+    if (e.fullHeight)
+        return e.y + shift;
+    return e.y + shift + e.height + printed.growth;
 }
 
 void BandRenderer::appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid)
@@ -125,13 +156,22 @@ void BandRenderer::appendItems(const Printed& printed, double shift, double band
             item.rect.translate(rect.topLeft());
             laid.items.push_back(std::move(item));
         }
+        for (const double offset : printed.chartBreaks)
+            laid.breaks.push_back(rect.top() + offset);
         return;
     case ElementKind::Variable:
         laid.variables.emplace_back(static_cast<int>(laid.items.size()), e.variable);
         laid.items.push_back(textItem(e, rect, {}));
         return;
-    case ElementKind::Label:
     case ElementKind::Field:
+        // A wrapped field: each line where a one-line field would print, a line lower each.
+        for (int i = 0; i < printed.lines.size(); ++i)
+            laid.items.push_back(
+                textItem(e, rect.translated(0, i * TextMeasure::lineHeightMm(e.font)), printed.lines[i]));
+        if (!printed.lines.isEmpty())
+            return;
+        [[fallthrough]];
+    case ElementKind::Label:
     case ElementKind::Total:
         laid.items.push_back(textItem(e, rect, printed.text));
         fitText(laid.items.back());
@@ -139,7 +179,7 @@ void BandRenderer::appendItems(const Printed& printed, double shift, double band
     }
 }
 
-std::optional<LaidBand> BandRenderer::render(const BoundBand& band, const Row& row) const
+std::optional<LaidBand> BandRenderer::render(const BoundBand& band, const Row& row, bool repeated) const
 {
     BandPrint bandState{row, band.band->visible};
     if (band.hook)
@@ -149,14 +189,13 @@ std::optional<LaidBand> BandRenderer::render(const BoundBand& band, const Row& r
 
     std::vector<Printed> printed;
     for (const BoundElement& bound : band.elements)
-        if (auto element = print(bound, row))
+        if (auto element = print(bound, row, repeated))
             printed.push_back(std::move(*element));
 
     LaidBand laid;
     laid.height = band.band->height;
     for (const Printed& p : printed)
-        if (p.growth > 0)
-            laid.height = std::max(laid.height, band.band->height + shiftOf(*p.bound->element, printed) + p.growth);
+        laid.height = std::max(laid.height, bottomOf(p, shiftOf(*p.bound->element, printed)));
     for (const Printed& p : printed)
         appendItems(p, shiftOf(*p.bound->element, printed), laid.height, laid);
     std::sort(laid.breaks.begin(), laid.breaks.end());

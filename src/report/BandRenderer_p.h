@@ -22,7 +22,8 @@ struct LaidBand {
 
 // Lays out one band for one row: runs the hooks, formats the values, fits one-line
 // texts to their cells (fitText), wraps memos, grows the band with stretching memos and
-// pushes the elements under a memo down by the memo's growth.
+// pushes the elements under a memo down by the memo's growth. A band is as tall as what
+// it holds: its height is the least one.
 class BandRenderer {
 public:
     // `otherRows`: the first row of every pipeline other than the main one.
@@ -30,21 +31,25 @@ public:
         : m_report(report), m_otherRows(otherRows)
     {}
 
-    // Null when the band's hook hid it.
-    std::optional<LaidBand> render(const BoundBand& band, const Row& row) const;
+    // Null when the band's hook hid it. `repeated`: a group header printed again on a page
+    // its group continues on; its elements marked so say "(continuação)".
+    std::optional<LaidBand> render(const BoundBand& band, const Row& row, bool repeated = false) const;
 
 private:
     struct Printed {
         const BoundElement* bound;
         QString text;
-        QStringList lines;            // memos
-        double growth = 0;            // stretching memos: extra height beyond the element's own
-        std::vector<DrawItem> chart;  // charts: the shapes and texts, from the element's corner
+        QStringList lines;                // memos, and fields wrapped in their cell
+        double growth = 0;                // stretching memos: extra height beyond the element's own
+        std::vector<DrawItem> chart;      // charts: the shapes and texts, from the element's corner
+        std::vector<double> chartBreaks;  // charts: where they may be cut, from the element's top
     };
 
-    std::optional<Printed> print(const BoundElement& bound, const Row& row) const;
+    std::optional<Printed> print(const BoundElement& bound, const Row& row, bool repeated) const;
     const core::Value& sourceValue(const Source& source, const Row& row) const;
+    static bool wrapsInCell(const Element& element, const QString& text);
     static double shiftOf(const Element& element, const std::vector<Printed>& printed);
+    static double bottomOf(const Printed& printed, double shift);
     static void appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid);
 
     const BoundReport& m_report;

@@ -96,21 +96,18 @@ void BandSpool::append(const LaidBand& band)
                        static_cast<quint8>(item.kind), static_cast<quint8>(item.align), item.fill.isValid()});
         m_record.append(reinterpret_cast<const char*>(item.text.constData()), item.text.size() * sizeof(char16_t));
     }
-    const auto size = static_cast<quint32>(m_record.size());
-    m_device->write(reinterpret_cast<const char*>(&size), sizeof size);
+    const qint64 end = m_offsets.empty() ? 0 : m_offsets.back() + m_recordSizes.back();
+    m_device->seek(end);
+    m_offsets.push_back(end);
+    m_recordSizes.push_back(m_record.size());
     m_device->write(m_record);
 }
 
-LaidBand BandSpool::next()
+LaidBand BandSpool::read(int index)
 {
-    if (!m_reading) {
-        m_device->seek(0);
-        m_reading = true;
-    }
-    quint32 size = 0;
-    m_device->read(reinterpret_cast<char*>(&size), sizeof size);
-    m_record.resize(size);
-    m_device->read(m_record.data(), size);
+    m_device->seek(m_offsets.at(index));
+    m_record.resize(m_recordSizes.at(index));
+    m_device->read(m_record.data(), m_record.size());
 
     RecordReader reader(m_record);
     const auto header = reader.take<BandHeader>();

@@ -14,24 +14,25 @@ namespace report {
 // "Página N de M" needs the page count before the first page is drawn, and the count is
 // known only once every band is laid out; held in memory, the bands of a thousand-page
 // statement would take hundreds of megabytes. Written once in print order, read back
-// once in the same order, by this process only: the records are the raw bytes of plain
+// mostly in the same order (a group header repeated on the pages its group continues
+// on is read again), by this process only: the records are the raw bytes of plain
 // structs. Falls back to memory when no temporary file can be made.
 class BandSpool {
 public:
     BandSpool();
 
     void append(const LaidBand& band);
-    // The next band, in the order they were appended; the first call after the last
-    // append() starts from the first band.
-    LaidBand next();
+    // The band appended index-th (from 0).
+    LaidBand read(int index);
 
 private:
     QTemporaryFile m_file;
     QBuffer m_memory;
     QIODevice* m_device = nullptr;
-    bool m_reading = false;
-    QByteArray m_record;        // the band being written or read
-    std::vector<Font> m_fonts;  // the spool names a text's font by its index here
+    std::vector<qint64> m_offsets;      // where each band's record starts
+    std::vector<qint64> m_recordSizes;  // and its length
+    QByteArray m_record;                // the band being written or read
+    std::vector<Font> m_fonts;          // the spool names a text's font by its index here
 };
 
 }  // namespace report

@@ -182,9 +182,11 @@ std::vector<Element> ColumnTable::headings(const BlockParameters& parameters) co
             const bool named = i == 0 && !heading.name.isEmpty();
             if (heading.lines[i].isEmpty() && !named)
                 continue;
+            // Inside the cell's inset, as the texts of the rows: a heading never touches a rule.
+            const double left = m_columns[heading.first].x + m_inset.left;
             Element label = placed(ElementKind::Label, named ? heading.name : prefix + QString::number(elements.size()),
-                                   m_columns[heading.first].x, top + (start + i) * h,
-                                   right(heading.last) - m_columns[heading.first].x, h);
+                                   left, top + (start + i) * h, right(heading.last) - m_inset.right - left, h);
+            label.role = ColumnHeadingRole;
             label.text = heading.lines[i];
             label.align = HAlign::Center;
             label.font = m_headingFont;

@@ -38,7 +38,10 @@ struct Font {
 struct Element {
     ElementKind kind = ElementKind::Label;
     QString name;  // stable id: hooks and error messages refer to it
-    QString role;  // what the statement's frame fills in ("entity", "city"...); empty for most elements
+    // What the element is to those who read the layout: the statement's frame fills the
+    // elements of its roles ("entity", "city"...); a table's headings are ColumnHeadingRole.
+    // Empty for most elements.
+    QString role;
 
     double x = 0, y = 0, width = 0, height = 0;
 
@@ -52,6 +55,9 @@ struct Element {
     bool visible = true;
     bool stretch = false;     // Memo: the band grows with the text (else clipped to height)
     bool fullHeight = false;  // Line/Rectangle: reaches the bottom of a band that grew
+    // In a group header: the text that says "(continuação)" after it when the header is
+    // repeated on a page its group continues on.
+    bool markContinued = false;
 
     TotalFunction function = TotalFunction::Sum;
     QString over;  // Total/Chart: the group whose header restarts it; empty = whole report

@@ -240,6 +240,7 @@ const std::vector<Property<Element>>& elementProperties()
         member(u"visible"_s, &Element::visible, FlagCodec()),
         member(u"stretch"_s, &Element::stretch, FlagCodec()),
         member(u"fullHeight"_s, &Element::fullHeight, FlagCodec()),
+        member(u"markContinued"_s, &Element::markContinued, FlagCodec()),
         member(u"function"_s, &Element::function, functions),
         member(u"over"_s, &Element::over, TextCodec()),
         member(u"variable"_s, &Element::variable, variables),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Band.h"
 #include "Element.h"
 
 #include <QColor>
@@ -27,10 +28,24 @@ struct DrawItem {
     bool operator==(const DrawItem&) const = default;
 };
 
+// Where a band (or a slice of one) lies on a laid-out page: what tells a table's
+// headings from its rows when a page is checked. Millimetres from the sheet's top.
+struct PlacedBand {
+    BandKind kind = BandKind::Detail;
+    int level = -1;  // group bands: the group's level, outermost 0
+    double top = 0, bottom = 0;
+    bool fragment = false;   // the band began on an earlier page: this is its continuation
+    bool continued = false;  // a group header repeated on a page its group continues on
+    bool headings = false;   // it holds a table's column headings
+
+    bool operator==(const PlacedBand&) const = default;
+};
+
 // A laid-out page: what every output (preview, printer, PDF, text dump) draws.
 struct Page {
     QSizeF sizeMm;
     std::vector<DrawItem> items;
+    std::vector<PlacedBand> bands;  // in print order
 
     bool operator==(const Page&) const = default;
 };

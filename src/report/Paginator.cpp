@@ -12,13 +12,24 @@ constexpr double Tolerance = 1e-6;
 
 }  // namespace
 
-double Paginator::spanHeight(const std::vector<FlowBlock>& blocks, int first) const
+double Paginator::spanHeight(const std::vector<FlowBlock>& blocks, int first)
 {
-    const int last = std::min<int>(first + blocks[first].keepWith, static_cast<int>(blocks.size()));
     double height = 0;
-    for (int i = first; i < last; ++i)
-        height += blocks[i].height;
+    int counted = 0;
+    for (int i = first; i < static_cast<int>(blocks.size()) && counted < blocks[first].keepWith; ++i)
+        if (!blocks[i].repeatOnly) {
+            height += blocks[i].height;
+            ++counted;
+        }
     return height;
+}
+
+double Paginator::roomFor(const std::vector<FlowBlock>& blocks, const FlowBlock& block) const
+{
+    double room = m_bodyHeight;
+    for (const int header : block.repeatAbove)
+        room -= blocks[header].height;
+    return room;
 }
 
 std::vector<Placement> Paginator::paginate(const std::vector<FlowBlock>& blocks) const
@@ -26,27 +37,40 @@ std::vector<Placement> Paginator::paginate(const std::vector<FlowBlock>& blocks)
     std::vector<Placement> placements;
     int page = 0;
     double y = 0;
-    const auto newPage = [&] {
+    bool empty = true;  // nothing of the flow on the page yet, repeated headers apart
+    const auto fits = [&](double height) { return height <= m_bodyHeight - y + Tolerance; };
+    const auto newPage = [&](const FlowBlock& next) {
         ++page;
         y = 0;
+        empty = true;
+        for (const int header : next.repeatAbove) {
+            placements.push_back({header, page, y, 0, blocks[header].height});
+            y += blocks[header].height;
+        }
     };
-    const auto fits = [&](double height) { return height <= m_bodyHeight - y + Tolerance; };
 
     for (int index = 0; index < static_cast<int>(blocks.size()); ++index) {
         const FlowBlock& block = blocks[index];
-        if (y > 0 && block.newPageBefore)
-            newPage();
-        if (y > 0 && block.keepWith > 1) {
+        if (block.repeatOnly)
+            continue;
+        if (!empty && block.newPageBefore)
+            newPage(block);
+        if (!empty && block.keepWith > 1) {
             const double span = spanHeight(blocks, index);
-            if (!fits(span) && span <= m_bodyHeight + Tolerance)
-                newPage();
+            if (!fits(span) && span <= roomFor(blocks, block) + Tolerance)
+                newPage(block);
         }
         double from = 0;
         while (true) {
-            if (fits(block.height - from)) {
+            const double rest = block.height - from;
+            if (fits(rest)) {
                 placements.push_back({index, page, y, from, block.height});
-                y += block.height - from;
+                y += rest;
                 break;
+            }
+            if (!empty && rest <= roomFor(blocks, block) + Tolerance) {
+                newPage(block);
+                continue;
             }
             const auto cut = std::find_if(block.breaks.rbegin(), block.breaks.rend(), [&](double offset) {
                 return offset > from + Tolerance && fits(offset - from);
@@ -54,15 +78,16 @@ std::vector<Placement> Paginator::paginate(const std::vector<FlowBlock>& blocks)
             if (cut != block.breaks.rend()) {
                 placements.push_back({index, page, y, from, *cut});
                 from = *cut;
-                newPage();
-            } else if (y > 0) {
-                newPage();
+                newPage(block);
+            } else if (!empty) {
+                newPage(block);
             } else {
-                placements.push_back({index, page, 0, from, block.height});
-                y = block.height - from;
+                placements.push_back({index, page, y, from, block.height});
+                y += rest;
                 break;
             }
         }
+        empty = false;
     }
     return placements;
 }

@@ -2,14 +2,13 @@
 
 #include "PageView.h"
 #include "PdfExporter.h"
+#include "PortugueseFileDialog.h"
 #include "PrinterOutput.h"
 
 #include <core/Error.h>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +17,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,6 +53,7 @@ PreviewWindow::PreviewWindow(std::vector<Page> pages, QString title, QWidget* pa
     // Restored from maximised, the window still fits a small screen.
     resize(QSize(1000, 800).boundedTo(screen()->availableGeometry().size() * 0.9));
     setWindowState(Qt::WindowMaximized);
+    addShortcuts();
     showPage();
 }
 
@@ -71,10 +74,17 @@ void PreviewWindow::buildToolBar()
     };
     button(u"|◀"_s, u"Primeira página"_s, [this] { setCurrentPage(0); });
     button(u"◀"_s, u"Página anterior"_s, [this] { setCurrentPage(m_current - 1); });
-    m_pageLabel = new QLabel(this);
-    m_pageLabel->setMinimumWidth(110);
-    m_pageLabel->setAlignment(Qt::AlignCenter);
-    bar->addWidget(m_pageLabel);
+    bar->addWidget(new QLabel(u"Página"_s, this));
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(u"pagina"_s);
+    m_pageBox->setRange(1, std::max(1, pageCount()));
+    m_pageBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_pageBox->setAlignment(Qt::AlignRight);
+    m_pageBox->setKeyboardTracking(false);  // a page of two digits is not left for its first one
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) { setCurrentPage(page - 1); });
+    bar->addWidget(m_pageBox);
+    m_pageCount = new QLabel(u"de %1"_s.arg(pageCount()), this);
+    bar->addWidget(m_pageCount);
     button(u"▶"_s, u"Próxima página"_s, [this] { setCurrentPage(m_current + 1); });
     button(u"▶|"_s, u"Última página"_s, [this] { setCurrentPage(pageCount() - 1); });
     bar->addSpacing(16);
@@ -91,10 +101,27 @@ void PreviewWindow::buildToolBar()
     bar->addWidget(m_zoomBox);
     button(u"+"_s, u"Aumentar"_s, [this] { setZoom(m_zoom * 1.25); });
     button(u"Largura da página"_s, u"Ajustar à largura da janela"_s, [this] { fitWidth(); });
+    button(u"Página inteira"_s, u"Mostrar a página inteira na janela"_s, [this] { fitPage(); });
     bar->addStretch(1);
     button(u"Imprimir…"_s, u"Imprimir o relatório"_s, [this] { print(); });
     button(u"Salvar PDF…"_s, u"Salvar o relatório em PDF"_s, [this] { save(); });
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
+}
+
+// The keys work wherever the focus is in the window, the page itself included (whose
+// scroll area would take Page Up and Page Down for scrolling).
+void PreviewWindow::addShortcuts()
+{
+    const auto key = [this](QKeySequence sequence, auto slot) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    key(Qt::Key_PageDown, [this] { setCurrentPage(m_current + 1); });
+    key(Qt::Key_PageUp, [this] { setCurrentPage(m_current - 1); });
+    key(Qt::Key_Home, [this] { setCurrentPage(0); });
+    key(Qt::Key_End, [this] { setCurrentPage(pageCount() - 1); });
+    key(Qt::Key_Escape, [this] { close(); });
 }
 
 QString PreviewWindow::pageCaption() const
@@ -116,22 +143,34 @@ void PreviewWindow::setCurrentPage(int page)
 
 void PreviewWindow::setZoom(double zoom)
 {
-    m_followsWidth = false;
+    m_fit = Fit::None;
     applyZoom(zoom);
 }
 
 void PreviewWindow::fitWidth()
 {
-    m_followsWidth = true;
-    applyZoom(widthZoom());
+    m_fit = Fit::Width;
+    applyZoom(fittedZoom());
 }
 
-double PreviewWindow::widthZoom() const
+void PreviewWindow::fitPage()
 {
-    if (m_pages.empty())
+    m_fit = Fit::Page;
+    applyZoom(fittedZoom());
+}
+
+// The zoom the fit asks for, in the room the view has (the page's margin of the desk and,
+// across, the scroll bar it may need left out).
+double PreviewWindow::fittedZoom() const
+{
+    if (m_pages.empty() || m_fit == Fit::None)
         return m_zoom;
-    const int available = m_scroll->viewport()->width() - 2 * 12 - m_scroll->verticalScrollBar()->sizeHint().width();
-    return available / (m_pages[m_current].sizeMm.width() * PageView::pixelsPerMm());
+    const QSizeF page = m_pages[m_current].sizeMm * PageView::pixelsPerMm();
+    const QSize view = m_scroll->viewport()->size();
+    const double across = (view.width() - 2 * 12 - m_scroll->verticalScrollBar()->sizeHint().width()) / page.width();
+    if (m_fit == Fit::Width)
+        return across;
+    return std::min(across, (view.height() - 2 * 12) / page.height());
 }
 
 // The point of the page in the middle of the view stays in the middle: a zoom does not
@@ -153,7 +192,8 @@ void PreviewWindow::applyZoom(double zoom)
 void PreviewWindow::showPage()
 {
     m_view->setPage(m_pages.empty() ? nullptr : &m_pages[m_current], m_zoom);
-    m_pageLabel->setText(pageCaption());
+    const QSignalBlocker quiet(m_pageBox);
+    m_pageBox->setValue(m_current + 1);
     const int index = m_zoomBox->findData(m_zoom);
     m_zoomBox->setCurrentIndex(index);
     if (index < 0)
@@ -163,20 +203,19 @@ void PreviewWindow::showPage()
 void PreviewWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_followsWidth)
-        applyZoom(widthZoom());
+    if (m_fit != Fit::None)
+        applyZoom(fittedZoom());
 }
 
-void PreviewWindow::keyPressEvent(QKeyEvent* event)
+// Shown without a window manager, the window keeps the size it was given and the scroll
+// area lays its view out only once the window is on the screen: fit then.
+void PreviewWindow::showEvent(QShowEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_PageDown: setCurrentPage(m_current + 1); break;
-    case Qt::Key_PageUp: setCurrentPage(m_current - 1); break;
-    case Qt::Key_Home: setCurrentPage(0); break;
-    case Qt::Key_End: setCurrentPage(pageCount() - 1); break;
-    case Qt::Key_Escape: close(); break;
-    default: QWidget::keyPressEvent(event);
-    }
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (m_fit != Fit::None)
+            applyZoom(fittedZoom());
+    });
 }
 
 void PreviewWindow::printTo(QPrinter& printer, int copies) const
@@ -203,7 +242,7 @@ void PreviewWindow::print()
 void PreviewWindow::save()
 {
     const QString path =
-        QFileDialog::getSaveFileName(this, u"Salvar como PDF"_s, m_suggestedFileName, u"Documento PDF (*.pdf)"_s);
+        PortugueseFileDialog::saveFileName(this, u"Salvar como PDF"_s, m_suggestedFileName, u"Documento PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     try {

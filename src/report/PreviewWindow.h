@@ -10,17 +10,18 @@ class QLabel;
 class QComboBox;
 class QPrinter;
 class QScrollArea;
+class QSpinBox;
 
 namespace report {
 
 class PageView;
 
-// The on-screen preview of a laid-out report: page navigation, zoom, fit to width,
+// The on-screen preview of a laid-out report: page navigation (arrows, a page box to
+// type a number in, Page Up/Down, Home/End), zoom, fit to width or to the whole page,
 // print and save as PDF. A thin view over the pages: it paints them with the same
 // function as the printer and the PDF. Only the Print and Save buttons open dialogs;
-// printTo() and saveAsPdf() do the work without any. It opens at the width of the
-// page and keeps following the window's width until the user picks another zoom; Esc
-// closes it.
+// printTo() and saveAsPdf() do the work without any. It opens at the width of the page
+// and keeps following the window's size until the user picks another zoom; Esc closes it.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
     void setZoom(double zoom);
     // The zoom at which the page fills the width of the view, kept as the window resizes.
     void fitWidth();
+    // The zoom at which the whole page shows in the view, kept as the window resizes.
+    void fitPage();
     // The zoom as the zoom box shows it, "125%".
     QString zoomCaption() const;
     // The number of copies the print dialog offers first.
@@ -53,14 +56,17 @@ public:
     QString pageCaption() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    enum class Fit { None, Width, Page };
+
     void buildToolBar();
+    void addShortcuts();
     void showPage();
     void applyZoom(double zoom);
-    double widthZoom() const;
+    double fittedZoom() const;
     void print();
     void save();
 
@@ -69,9 +75,10 @@ private:
     QString m_suggestedFileName;
     int m_current = 0;
     double m_zoom = 1.0;
-    bool m_followsWidth = true;
+    Fit m_fit = Fit::Width;
     int m_copies = 1;
-    QLabel* m_pageLabel = nullptr;
+    QSpinBox* m_pageBox = nullptr;
+    QLabel* m_pageCount = nullptr;
     QComboBox* m_zoomBox = nullptr;
     QScrollArea* m_scroll = nullptr;
     PageView* m_view = nullptr;

@@ -11,6 +11,8 @@
 
 #include <core/Error.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace report {
@@ -38,9 +40,16 @@ public:
     // Lays out every band into the spool, in print order.
     void walk(Progress* progress);
     const std::vector<FlowBlock>& blocks() const { return m_blocks; }
+    // What each block is, for the pages to tell: its kind, group level and whether it holds headings.
+    const std::vector<PlacedBand>& bands() const { return m_bands; }
 
 private:
-    void emit(BandKind kind, int level, const std::vector<core::Value>& values);
+    // Lays the band out for the row and adds it to the flow (a repeated header stands
+    // apart); its block's index, -1 when the layout has no such band or a hook hid it.
+    int emit(BandKind kind, int level, const std::vector<core::Value>& values, bool repeated = false);
+    static bool repeats(const BoundBand* header);
+    std::vector<int> repeatedHeaders(BandKind kind, int level) const;
+    void emitNoData();
     void openGroups(int fromLevel, const std::vector<core::Value>& values);
     void closeGroups(int downToLevel, const std::vector<core::Value>& values);
     std::vector<core::Value> keysOf(const std::vector<core::Value>& values) const;
@@ -50,22 +59,82 @@ private:
     const BandRenderer& m_renderer;
     BandSpool& m_spool;
     std::vector<FlowBlock> m_blocks;
+    std::vector<PlacedBand> m_bands;
     std::vector<int> m_groupStart;  // per level: index of the group's first block
+    std::vector<int> m_repeated;    // per level: the block of the open group's repeated header, or -1
     bool m_pendingNewPage = false;
 };
 
-void BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& values)
+int BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& values, bool repeated)
 {
     const BoundBand* band = m_report.band(kind, level);
     if (!band)
-        return;
-    std::optional<LaidBand> laid = m_renderer.render(*band, Row(*m_report.mainPipeline(), values));
+        return -1;
+    std::optional<LaidBand> laid = m_renderer.render(*band, Row(*m_report.mainPipeline(), values), repeated);
     if (!laid)
-        return;
-    FlowBlock block{laid->height, laid->breaks, m_pendingNewPage, kind == BandKind::GroupHeader ? 2 : 1};
-    m_pendingNewPage = false;
+        return -1;
+    FlowBlock block{.height = laid->height, .breaks = laid->breaks, .repeatOnly = repeated};
+    if (!repeated) {
+        block.newPageBefore = m_pendingNewPage;
+        m_pendingNewPage = false;
+        block.keepWith = kind == BandKind::GroupHeader ? 2 : 1;
+        block.repeatAbove = repeatedHeaders(kind, level);
+    }
     m_blocks.push_back(std::move(block));
+    m_bands.push_back(
+        PlacedBand{.kind = kind, .level = level, .continued = repeated, .headings = band->band->holdsHeadings()});
     m_spool.append(*laid);
+    return static_cast<int>(m_blocks.size()) - 1;
+}
+
+// A group header repeats on the pages its group continues on when it tells the reader
+// something there: the column headings it holds, or the group it names. One that is a
+// row of data (an account over its lines) prints once.
+bool BandFlow::repeats(const BoundBand* header)
+{
+    if (!header)
+        return false;
+    const Band& band = *header->band;
+    return band.holdsHeadings()
+        || std::any_of(band.elements.begin(), band.elements.end(), [](const Element& e) { return e.markContinued; });
+}
+
+// A row, a group's header or its footer that begins a page repeats above itself the
+// headers of the groups it belongs to: the reader of that page sees which unit or organ
+// the rows are of, and the column headings those headers hold.
+std::vector<int> BandFlow::repeatedHeaders(BandKind kind, int level) const
+{
+    int groups = 0;  // the levels it belongs to, outermost first
+    if (kind == BandKind::Detail)
+        groups = static_cast<int>(m_repeated.size());
+    else if (kind == BandKind::GroupHeader)
+        groups = level;
+    else if (kind == BandKind::GroupFooter)
+        groups = level + 1;
+    std::vector<int> headers;
+    for (int l = 0; l < groups; ++l)
+        if (m_repeated[l] >= 0)
+            headers.push_back(m_repeated[l]);
+    return headers;
+}
+
+// With no row, the layout's no-data band; a layout without one still says so, across the page.
+void BandFlow::emitNoData()
+{
+    if (m_report.band(BandKind::NoData)) {
+        emit(BandKind::NoData, -1, {});
+        return;
+    }
+    LaidBand laid;
+    laid.height = 8;
+    DrawItem message;
+    message.rect = QRectF(0, 2, m_layout.page.printableWidthMm(), 4);
+    message.text = u"Não há dados para imprimir."_s;
+    message.align = HAlign::Center;
+    laid.items.push_back(message);
+    m_blocks.push_back(FlowBlock{.height = laid.height});
+    m_bands.push_back(PlacedBand{.kind = BandKind::NoData});
+    m_spool.append(laid);
 }
 
 std::vector<core::Value> BandFlow::keysOf(const std::vector<core::Value>& values) const
@@ -88,6 +157,9 @@ void BandFlow::openGroups(int fromLevel, const std::vector<core::Value>& values)
         m_groupStart[level] = static_cast<int>(m_blocks.size());
         m_pendingNewPage = m_pendingNewPage || m_layout.groups[level].startNewPage;
         emit(BandKind::GroupHeader, level, values);
+        m_repeated[level] = repeats(m_report.band(BandKind::GroupHeader, level))
+            ? emit(BandKind::GroupHeader, level, values, true)
+            : -1;
     }
 }
 
@@ -96,8 +168,11 @@ void BandFlow::closeGroups(int downToLevel, const std::vector<core::Value>& valu
     for (int level = static_cast<int>(m_layout.groups.size()) - 1; level >= downToLevel; --level) {
         emit(BandKind::GroupFooter, level, values);
         const int start = m_groupStart[level];
-        if (m_layout.groups[level].keepTogether && start < static_cast<int>(m_blocks.size()))
-            m_blocks[start].keepWith = std::max(m_blocks[start].keepWith, static_cast<int>(m_blocks.size()) - start);
+        if (m_layout.groups[level].keepTogether && start < static_cast<int>(m_blocks.size())) {
+            const auto inFlow = std::count_if(m_blocks.begin() + start, m_blocks.end(),
+                                              [](const FlowBlock& block) { return !block.repeatOnly; });
+            m_blocks[start].keepWith = std::max(m_blocks[start].keepWith, static_cast<int>(inFlow));
+        }
     }
 }
 
@@ -106,10 +181,11 @@ void BandFlow::walk(Progress* progress)
     static const std::vector<core::Value> noRow;
     Pipeline* main = m_report.mainPipeline();
     m_groupStart.assign(m_layout.groups.size(), 0);
+    m_repeated.assign(m_layout.groups.size(), -1);
     emit(BandKind::Title, -1, noRow);
     main->first();
     if (main->eof())
-        emit(BandKind::NoData, -1, noRow);
+        emitNoData();
 
     std::vector<core::Value> previous;
     int rows = 0;
@@ -167,13 +243,21 @@ struct PageFrame {
     const LaidBand& header;
     const LaidBand& footer;
     double bodyTop;
+    bool headerHoldsHeadings;
 };
+
+void record(PlacedBand band, double top, double height, Page& page)
+{
+    band.top = top;
+    band.bottom = top + height;
+    page.bands.push_back(band);
+}
 
 // Puts the pages together one at a time, in order, from the spooled bands: only the page
 // count had to wait for the whole report. Fills in the system variables of each page and
 // returns the page count.
-int deliverPages(const PageFrame& frame, const std::vector<Placement>& placements, BandSpool& spool, QDate printDate,
-                 const std::function<void(Page&&)>& deliver)
+int deliverPages(const PageFrame& frame, const std::vector<Placement>& placements, const std::vector<PlacedBand>& bands,
+                 BandSpool& spool, QDate printDate, const std::function<void(Page&&)>& deliver)
 {
     const int pageCount = Paginator::pageCount(placements);
     const Margins& margins = frame.margins;
@@ -183,14 +267,22 @@ int deliverPages(const PageFrame& frame, const std::vector<Placement>& placement
     for (int p = 0; p < pageCount; ++p) {
         Page page{frame.sheet, {}};
         std::vector<std::pair<int, Variable>> variables;
+        const double footerTop = frame.sheet.height() - margins.bottom - frame.footer.height;
         place(frame.header, 0, frame.header.height, {margins.left, margins.top}, page, variables);
-        place(frame.footer, 0, frame.footer.height,
-              {margins.left, frame.sheet.height() - margins.bottom - frame.footer.height}, page, variables);
+        place(frame.footer, 0, frame.footer.height, {margins.left, footerTop}, page, variables);
+        record({.kind = BandKind::PageHeader, .headings = frame.headerHoldsHeadings}, margins.top, frame.header.height,
+               page);
         for (; at != placements.end() && at->page == p; ++at) {
-            for (; bandIndex < at->block; ++bandIndex)
-                band = spool.next();
+            if (bandIndex != at->block) {
+                band = spool.read(at->block);
+                bandIndex = at->block;
+            }
             place(band, at->from, at->to, {margins.left, frame.bodyTop + at->top}, page, variables);
+            PlacedBand placed = bands[at->block];
+            placed.fragment = at->from > 0;
+            record(placed, frame.bodyTop + at->top, at->to - at->from, page);
         }
+        record({.kind = BandKind::PageFooter}, footerTop, frame.footer.height, page);
         for (const auto& [index, variable] : variables) {
             DrawItem& item = page.items[index];
             item.text = variableText(variable, p + 1, pageCount, printDate);
@@ -273,8 +365,9 @@ int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* p
         throw LayoutError(u"O cabeçalho e o rodapé da página não deixam espaço para o corpo do relatório"_s);
 
     const std::vector<Placement> placements = Paginator(bodyHeight).paginate(flow.blocks());
-    const PageFrame frame{sheet, margins, header, footer, bodyTop};
-    return deliverPages(frame, placements, spool, m_printDate, deliver);
+    const BoundBand* headerBand = bound.band(BandKind::PageHeader);
+    const PageFrame frame{sheet, margins, header, footer, bodyTop, headerBand && headerBand->band->holdsHeadings()};
+    return deliverPages(frame, placements, flow.bands(), spool, m_printDate, deliver);
 }
 
 }  // namespace report

@@ -139,6 +139,21 @@ double TextMeasure::lineHeightMm(const Font& font)
     return toMm(metrics(font).height());
 }
 
+double TextMeasure::ascentMm(const Font& font)
+{
+    return toMm(metrics(font).ascent());
+}
+
+double TextMeasure::capHeightMm(const Font& font)
+{
+    return toMm(metrics(font).capHeight());
+}
+
+double TextMeasure::descentMm(const Font& font)
+{
+    return toMm(metrics(font).descent());
+}
+
 QStringList TextMeasure::wrap(const Font& font, const QString& text, double widthMm)
 {
     static const QRegularExpression lineBreak(u"\r\n|\n|\r"_s);

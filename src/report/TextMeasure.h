@@ -22,6 +22,10 @@ public:
     static double widthBoundMm(const Font& font, const QString& text);
     // Distance from one line of text to the next.
     static double lineHeightMm(const Font& font);
+    // Heights above and below the baseline: the font's ascent, its capitals and its descent.
+    static double ascentMm(const Font& font);
+    static double capHeightMm(const Font& font);
+    static double descentMm(const Font& font);
     // The text broken into lines no wider than widthMm: at line breaks ("\n", "\r\n",
     // "\r"), then between words; a word wider than the line is cut by characters.
     static QStringList wrap(const Font& font, const QString& text, double widthMm);

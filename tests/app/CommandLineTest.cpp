@@ -1,5 +1,8 @@
 #include "AppTestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +39,9 @@ TEST(CommandLine, RefusedWithAMessageSayingWhy)
         {{u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s, u"--vinculo"_s, u"01/0001"_s},
          u"O código do vínculo tem no máximo 3 caracteres: \"0001\"."_s},
         {{u"--imprimir"_s}, u"Opção desconhecida: --imprimir. Use --help para ver as opções."_s},
+        {{u"--modelo"_s, u"13/5"_s}, u"Informe o arquivo do modelo: --modelo INS/ANEXO ARQUIVO."_s},
+        {{u"--modelo"_s, u"13/5"_s, u"--mes"_s, u"3"_s, u"modelo.rtm"_s},
+         u"A opção --modelo não pode ser combinada com --mes."_s},
         {{u"--gerar"_s, u"13/1"_s, u"--mes"_s, u"3"_s, u"--zeradas"_s, u"talvez"_s},
          u"Valor inválido para --zeradas: use sim ou nao."_s},
         {{u"--conferir"_s}, u"Informe o mês de referência com --mes (1 a 12)."_s},
@@ -61,4 +67,23 @@ TEST(CommandLine, HelpIsInPortuguese)
     EXPECT_TRUE(run.out.contains(u"Opções:"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"--gerar <INS/ANEXO>"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"--conferir"_s) && run.out.contains(u"código de saída 4"_s)) << run.out.toStdString();
+}
+
+// --modelo writes the statement's built-in layout as the program keeps it, frame blocks
+// and all: the starting point of a template. A key the year does not have is refused.
+TEST(CommandLine, ModeloWritesTheBuiltInLayout)
+{
+    const app_testing::ProgramInstallation installation;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"TCE_MV_05.RTM"_s);
+    const app_testing::ProgramRun run = installation.start({u"--modelo"_s, u"13/5"_s, file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile written(file);
+    QFile builtIn(u":/layouts/anexo05.json"_s);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly) && builtIn.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), builtIn.readAll());
+
+    const app_testing::ProgramRun unknown = installation.start({u"--modelo"_s, u"13/99"_s, file});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, u"Demonstrativo desconhecido em 2016: 13/99.\n"_s);
 }

@@ -13,6 +13,7 @@
 #include "main/TFrmPesquisaVinculo.h"
 #include "main/TFrmPrincipalMV.h"
 #include "main/TfrmConfig.h"
+#include "report/PortugueseFileDialog.h"
 #include "report/PreviewWindow.h"
 #include "report/designer/LayoutDesigner.h"
 #include "statements/Statements.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTextStream>
@@ -111,8 +111,7 @@ int main(int argc, char* argv[])
     preview.show();
     preview.fitWidth();
     save(preview, output, u"visualizacao"_s);
-    QFileDialog saveDialog(&preview, u"Salvar como PDF"_s, QString(), u"Documento PDF (*.pdf)"_s);
-    saveDialog.setOption(QFileDialog::DontUseNativeDialog);
+    report::PortugueseFileDialog saveDialog(&preview, u"Salvar como PDF"_s, QString(), u"Documento PDF (*.pdf)"_s);
     saveDialog.setAcceptMode(QFileDialog::AcceptSave);
     saveDialog.selectFile(u"Anexo 02 - 03-2016.pdf"_s);
     saveDialog.resize(800, 500);

@@ -17,7 +17,7 @@ DrawItem text(const QString& content, double top, Font font, HAlign align = HAli
     return item;
 }
 
-// Bands go to the spool as the layout makes them and come back, in the same order, as
+// Bands go to the spool as the layout makes them and come back, by their index, as
 // they were: texts with their fonts (the spool keeps each font once), shapes with their
 // pen and fill, the variables waiting for the page count and the memo's break offsets.
 TEST(BandSpool, GivesTheBandsBackAsTheyWere)
@@ -61,8 +61,10 @@ TEST(BandSpool, GivesTheBandsBackAsTheyWere)
     BandSpool spool;
     for (const LaidBand& band : bands)
         spool.append(band);
-    for (const LaidBand& band : bands) {
-        const LaidBand back = spool.next();
+    // In order, then a band read again out of order, as a repeated group header is.
+    for (const int index : {0, 1, 2, 3, 1, 0}) {
+        const LaidBand& band = bands[index];
+        const LaidBand back = spool.read(index);
         EXPECT_EQ(back.height, band.height);
         EXPECT_EQ(back.breaks, band.breaks);
         EXPECT_EQ(back.variables, band.variables);

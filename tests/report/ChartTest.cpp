@@ -5,6 +5,7 @@
 #include <report/ChartDrawing.h>
 #include <report/DatasetPipeline.h>
 #include <report/LayoutFile.h>
+#include <report/PageCheck.h>
 #include <report/PageTextDump.h>
 #include <report/PdfExporter.h>
 #include <report/ReportEngine.h>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace report;
@@ -77,7 +79,7 @@ TEST(ChartDrawing, BarsInProportionAgainstTheReferenceLines)
 {
     const std::vector<ChartCategory> months{{u"01"_s, {40, 12.35}}, {u"02"_s, {0, 0}}, {u"03"_s, {25, 18}}};
     const std::vector<DrawItem> items =
-        drawChart(Minimums, months, QRectF(10, 20, 200, 60), smallFont(), ValueFormatter(Percent));
+        drawChart(Minimums, months, QRectF(10, 20, 200, 60), smallFont(), ValueFormatter(Percent)).items;
 
     const std::vector<QString> texts = textsOf(items);
     for (const QString& text :
@@ -113,6 +115,69 @@ TEST(ChartDrawing, BarsInProportionAgainstTheReferenceLines)
                     && rect.bottom() <= 80 + 1e-9)
             << item.text.toStdString() << " at " << rect.left() << ", " << rect.top();
     }
+}
+
+// Values close to a reference line and to each other: none is struck through by a line
+// or written over a bar or another value, the two reference lines have dashes of their
+// own, and their captions stand in the legend only.
+TEST(ChartDrawing, ValuesStayClearOfLinesBarsAndEachOther)
+{
+    const ChartSpec executed{u"MES"_s,
+                             u"00"_s,
+                             {{u"ED"_s, u"Ensino"_s}, {u"SD"_s, u"Saúde"_s}},
+                             {{100, u"Meta 100%"_s}, {25, u"Mínimo 25%"_s}}};
+    const std::vector<ChartCategory> months{
+        {u"01"_s, {97.5, 99.1}}, {u"02"_s, {25.3, 24.8}}, {u"03"_s, {100, 101.2}}, {u"04"_s, {-12.5, 3}}};
+    const std::vector<DrawItem> items =
+        drawChart(executed, months, QRectF(10, 20, 120, 60), smallFont(), ValueFormatter(Percent)).items;
+    Page page{QSizeF(216, 279), items, {}};
+    EXPECT_TRUE(overlappingTexts(page).isEmpty()) << overlappingTexts(page).join(u'\n').toStdString();
+    EXPECT_TRUE(textsCrossedByRules(page).isEmpty()) << textsCrossedByRules(page).join(u'\n').toStdString();
+    const std::vector<QString> texts = textsOf(items);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), u"Meta 100%"_s), 1);
+    // The dashes of the two lines differ in length.
+    std::set<long> dashLengths;
+    for (const DrawItem& item : items)
+        if (item.kind == DrawItem::Kind::Line && item.penWidth > 0.3)
+            dashLengths.insert(std::lround(item.rect.width() * 10));
+    EXPECT_GE(dashLengths.size(), 2u);
+    for (const DrawItem& item : items) {
+        const QRectF rect = item.rect.normalized();
+        EXPECT_TRUE(rect.left() >= 10 - 1e-9 && rect.right() <= 130 + 1e-9 && rect.top() >= 20 - 1e-9
+                    && rect.bottom() <= 80 + 1e-9)
+            << item.text.toStdString() << " at " << rect.left() << ", " << rect.top();
+    }
+}
+
+// Forty-five projects do not stand side by side in 250 mm: their bars lie down, a row
+// each, the chart as tall as its rows need, every label and value apart and clear of the
+// 100 % line, and the chart may be cut between two rows.
+TEST(ChartDrawing, ManyCategoriesLieDownAndGrow)
+{
+    const ChartSpec executed{u"PROJATIV"_s, {}, {{u"PC"_s, u"Empenhado"_s}}, {{100, u"Atualizado"_s}}};
+    std::vector<ChartCategory> projects;
+    for (int i = 1; i <= 45; ++i)
+        projects.push_back({u"%1"_s.arg(1000 + i), {i % 9 == 0 ? 98.7 : 37.0 + i}});
+    const ChartDrawing drawing =
+        drawChart(executed, projects, QRectF(0, 0, 250, 55), smallFont(), ValueFormatter(Percent));
+    EXPECT_GT(drawing.height, 100);
+    EXPECT_EQ(drawing.breaks.size(), 44u);
+    Page page{QSizeF(280, 400), drawing.items, {}};
+    EXPECT_TRUE(overlappingTexts(page).isEmpty()) << overlappingTexts(page).join(u'\n').toStdString();
+    EXPECT_TRUE(textsCrossedByRules(page).isEmpty()) << textsCrossedByRules(page).join(u'\n').toStdString();
+    const std::vector<QString> texts = textsOf(drawing.items);
+    for (const QString& text : {u"1001"_s, u"1045"_s, u"98,70%"_s, u"81,00%"_s})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text.toStdString();
+    // The bars lie: a row each under the legend, wider than tall.
+    int lying = 0;
+    for (const DrawItem& item : drawing.items)
+        if (item.kind == DrawItem::Kind::Rectangle && item.fill.isValid() && item.rect.top() > 2)
+            lying += item.rect.width() > item.rect.height();
+    EXPECT_EQ(lying, 45);
+    for (const DrawItem& item : drawing.items)
+        if (item.kind == DrawItem::Kind::Text) {
+            EXPECT_GE(item.font.pointSize, 6) << item.text.toStdString();
+        }
 }
 
 namespace {

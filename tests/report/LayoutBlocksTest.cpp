@@ -52,11 +52,11 @@ TEST_F(TableBlocks, HeadingsStandOverTheirColumns)
                   u"rectangle saldosTituloQuadro 10,0 80x8"_s,
                   // Two text lines: the group heading takes the first, its columns the second; the
                   // leaf "Conta" is centred in both (its blank second line keeps it on the first).
-                  u"label saldosTitulo1 10,0 20x4 'Conta'"_s,
-                  u"label saldosTitulo2 30,0 60x4 'Saldos'"_s,
+                  u"label saldosTitulo1 10.5,0 19x4 'Conta'"_s,
+                  u"label saldosTitulo2 30.5,0 59x4 'Saldos'"_s,
                   u"line saldosTituloGrade3 30,4 60x0"_s,
-                  u"label saldosTitulo4 30,4 30x4 'Anterior'"_s,
-                  u"label saldosTitulo5 60,4 30x4 'Atual'"_s,
+                  u"label saldosTitulo4 30.5,4 29x4 'Anterior'"_s,
+                  u"label saldosTitulo5 60.5,4 29x4 'Atual'"_s,
                   // The rule between two columns of one group starts under the group's heading.
                   u"line saldosTituloGrade6 30,0 0x8"_s,
                   u"line saldosTituloGrade7 60,4 0x4"_s,

@@ -40,6 +40,14 @@ FlowBlock splittable(double height, std::vector<double> breaks)
 {
     return {height, std::move(breaks), false, 1};
 }
+FlowBlock repeatOnly(double height)
+{
+    return {.height = height, .repeatOnly = true};
+}
+FlowBlock row(double height, std::vector<int> repeatAbove)
+{
+    return {.height = height, .repeatAbove = std::move(repeatAbove)};
+}
 
 struct PaginationCase {
     const char* name;
@@ -54,13 +62,21 @@ const PaginationCase paginationCases[] = {
     {"exact_fit_stays", 100, {{60}, {40}}, {{0, 0, 0, 0, 60}, {1, 0, 60, 0, 40}}},
     // A detail line is never split: the second block moves whole.
     {"line_never_split", 100, {{60}, {50}}, {{0, 0, 0, 0, 60}, {1, 1, 0, 0, 50}}},
-    // 20 mm are left: the memo is cut after its second line, the rest goes on.
-    {"memo_cut_at_last_fitting_line",
+    // 20 mm are left: a memo that fits on a page is not cut, it moves whole.
+    {"memo_that_fits_a_page_moves_whole",
      100,
      {{80}, splittable(50, {10, 20, 30, 40})},
-     {{0, 0, 0, 0, 80}, {1, 0, 80, 0, 20}, {1, 1, 0, 20, 50}}},
+     {{0, 0, 0, 0, 80}, {1, 1, 0, 0, 50}}},
+    // Taller than a page: cut after the last line that fits, the rest goes on.
+    {"memo_taller_than_a_page_cut_at_last_fitting_line",
+     100,
+     {{80}, splittable(150, every(10, 150))},
+     {{0, 0, 0, 0, 80}, {1, 0, 80, 0, 20}, {1, 1, 0, 20, 120}, {1, 2, 0, 120, 150}}},
     // 5 mm are left, less than the first line: nothing of the memo stays behind.
-    {"memo_first_line_does_not_fit", 100, {{95}, splittable(50, {10, 20})}, {{0, 0, 0, 0, 95}, {1, 1, 0, 0, 50}}},
+    {"memo_first_line_does_not_fit",
+     100,
+     {{95}, splittable(150, every(10, 150))},
+     {{0, 0, 0, 0, 95}, {1, 1, 0, 0, 100}, {1, 2, 0, 100, 150}}},
     {"memo_over_three_pages",
      100,
      {splittable(250, every(10, 250))},
@@ -84,6 +100,18 @@ const PaginationCase paginationCases[] = {
     {"new_page_at_top_ignored", 100, {newPage(10)}, {{0, 0, 0, 0, 10}}},
     // Taller than a page and not splittable: placed anyway so the report ends.
     {"oversized_block_placed", 100, {{150}, {10}}, {{0, 0, 0, 0, 150}, {1, 1, 0, 0, 10}}},
+    // A group header (0) and its repeated copy (1): rows that begin a page have the copy
+    // above them; the copy is placed nowhere else.
+    {"repeated_header_above_continuing_rows",
+     100,
+     {keep(10, 2), repeatOnly(10), row(40, {1}), row(40, {1}), row(40, {1})},
+     {{0, 0, 0, 0, 10}, {2, 0, 10, 0, 40}, {3, 0, 50, 0, 40}, {1, 1, 0, 0, 10}, {4, 1, 10, 0, 40}}},
+    // The group to keep together is the header and its two rows, the copy apart: 90 mm,
+    // which fit on an empty page.
+    {"keep_together_leaves_the_copy_out",
+     100,
+     {{20}, keep(10, 3), repeatOnly(10), row(40, {2}), row(40, {2})},
+     {{0, 0, 0, 0, 20}, {1, 1, 0, 0, 10}, {3, 1, 10, 0, 40}, {4, 1, 50, 0, 40}}},
 };
 
 class PaginationTest : public testing::TestWithParam<PaginationCase> {};

@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -172,10 +174,73 @@ TEST(PreviewWindow, ZoomKeepsThePlaceTheUserWasLooking)
     EXPECT_EQ(down->value(), 0);
 }
 
+// A page number typed in the page box turns to that page; Page Up/Down and Home/End turn
+// pages wherever the focus is, the page itself included.
+TEST(PreviewWindow, PageBoxAndKeysTurnPages)
+{
+    PreviewWindow window(threePages(), u"Anexo"_s);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QSpinBox* box = window.findChild<QSpinBox*>(u"pagina"_s);
+    ASSERT_NE(box, nullptr);
+    box->findChild<QLineEdit*>()->setText(u"3"_s);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(window.pageCaption(), u"Página 3 de 3"_s);
+
+    QWidget* page = window.findChild<QScrollArea*>()->viewport();
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(page, &event);
+        return window.currentPage();
+    };
+    EXPECT_EQ(press(Qt::Key_Home), 0);
+    EXPECT_EQ(press(Qt::Key_PageDown), 1);
+    EXPECT_EQ(press(Qt::Key_End), 2);
+    EXPECT_EQ(press(Qt::Key_PageDown), 2);  // the last page stays
+    EXPECT_EQ(press(Qt::Key_PageUp), 1);
+    EXPECT_EQ(box->value(), 2);  // the box follows the page shown
+}
+
+// "Página inteira" shows the whole page: its height fits the view as well as its width.
+TEST(PreviewWindow, WholePageFitsTheView)
+{
+    PreviewWindow window(threePages(), u"Anexo"_s);
+    window.showNormal();
+    window.resize(1200, 700);
+    QApplication::processEvents();
+    click(window, u"Página inteira"_s);
+    EXPECT_EQ(scrollBar(window, Qt::Vertical)->maximum(), 0);
+    EXPECT_EQ(scrollBar(window, Qt::Horizontal)->maximum(), 0);
+    EXPECT_LT(window.zoom(), 0.9);
+    // It keeps fitting as the window grows.
+    const double before = window.zoom();
+    window.resize(1200, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(window.zoom(), before);
+    EXPECT_EQ(scrollBar(window, Qt::Vertical)->maximum(), 0);
+}
+
+// Without a window manager the window is not maximised: it still opens at the width of
+// the page in the size it was given, not at the smallest zoom.
+TEST(PreviewWindow, OpensReadableWithoutAWindowManager)
+{
+    PreviewWindow window(threePages(), u"Anexo"_s);
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_GT(window.zoom(), 0.7);  // the window is 90 % of the 800 px screen across
+    EXPECT_EQ(scrollBar(window, Qt::Horizontal)->maximum(), 0);
+}
+
 TEST(PreviewWindow, EscCloses)
 {
     PreviewWindow window(threePages(), u"Anexo"_s);
     window.show();
+    QApplication::setActiveWindow(&window);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window, &escape);
     EXPECT_FALSE(window.isVisible());

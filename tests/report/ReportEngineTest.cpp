@@ -1,6 +1,7 @@
 #include "LayoutBuilders.h"
 
 #include <report/DatasetPipeline.h>
+#include <report/PageCheck.h>
 #include <report/PagePainter.h>
 #include <report/PageTextDump.h>
 #include <report/RecordPipeline.h>
@@ -160,28 +161,86 @@ TEST(ReportEngine, StreamDeliversThePagesOneAtATime)
     EXPECT_EQ(textLines(delivered[2]).back(), u"TOTAL GERAL | 100,00"_s);
 }
 
-TEST(ReportEngine, MemoGrowsAcrossPageBreak)
+// An observation taller than a page is the one thing cut between pages, line by line.
+TEST(ReportEngine, MemoTallerThanAPageGrowsAcrossPageBreaks)
 {
     QStringList text;
-    for (int i = 1; i <= 60; ++i)
+    for (int i = 1; i <= 90; ++i)
         text << u"Observação linha %1"_s.arg(i);
-    // 40 details fill most of the first page; the observation cannot fit the rest.
+    LedgerRun run(ledgerLayout(), manyAccounts(40), text.join(u'\n'));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 3u);
+    // Every line once, in order: each page goes on where the one before stopped.
+    QStringList printed;
+    for (const Page& page : pages)
+        for (const QString& line : textLines(page))
+            if (line.startsWith(u"Observação linha "_s))
+                printed << line;
+    EXPECT_EQ(printed, text);
+    // The first page keeps what fits under the details; the next begins right under the page header.
+    EXPECT_TRUE(textLines(pages[0]).contains(u"Observação linha 1"_s));
+    EXPECT_TRUE(textLines(pages[1])[1].startsWith(u"Observação linha "_s));
+    EXPECT_NEAR(textRuns(pages[1])[2].rect.top(), 10 + 10, 1e-9);
+    EXPECT_TRUE(pages[1].bands[1].fragment);
+}
+
+// A band that fits on a page is never cut: the summary with an observation of a few lines
+// moves whole to the next page, the signatures with it.
+TEST(ReportEngine, SummaryThatFitsAPageMovesWhole)
+{
+    QStringList text;
+    for (int i = 1; i <= 20; ++i)
+        text << u"Observação linha %1"_s.arg(i);
     LedgerRun run(ledgerLayout(), manyAccounts(40), text.join(u'\n'));
     const auto pages = run.pages();
     ASSERT_EQ(pages.size(), 2u);
-    const QStringList first = textLines(pages[0]);
+    EXPECT_FALSE(textLines(pages[0]).contains(u"Observação linha 1"_s));
+    EXPECT_EQ(textLines(pages[1]).mid(1, 2), (QStringList{u"TOTAL GERAL | 40,00"_s, u"Observação linha 1"_s}));
+}
+
+// A group that goes on over the next page shows there its header again, saying so, with
+// the column headings it holds above the rows.
+TEST(ReportEngine, GroupHeaderRepeatsOnThePagesItsGroupContinuesOn)
+{
+    ReportLayout layout = ledgerLayout();
+    Band& header = layout.bands[1];
+    header.elements[0].markContinued = true;
+    Element heading = label(u"tituloConta"_s, 0, 5, 40, u"Conta"_s);
+    heading.role = ColumnHeadingRole;
+    header.elements.push_back(heading);
+    header.height = 10;
+    LedgerRun run(std::move(layout), manyAccounts(60));
+    const auto pages = run.pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(textLines(pages[0]).mid(1, 3), (QStringList{u"Classe | 1"_s, u"Conta"_s, u"1.1 | 1,00"_s}));
     const QStringList second = textLines(pages[1]);
-    const auto position = [](const QStringList& lines, const QString& line) { return lines.indexOf(line); };
-    ASSERT_GE(position(first, u"Observação linha 1"_s), 0);
-    const QString lastOnFirst = first.back();
-    ASSERT_TRUE(lastOnFirst.startsWith(u"Observação linha "_s));
-    const int split = lastOnFirst.mid(17).toInt();
-    EXPECT_GT(split, 1);
-    EXPECT_LT(split, 60);
-    // The next page goes on with the next line, right under the page header.
-    EXPECT_EQ(second[1], u"Observação linha %1"_s.arg(split + 1));
-    EXPECT_EQ(second.back(), u"Observação linha 60"_s);
-    EXPECT_NEAR(textRuns(pages[1])[2].rect.top(), 10 + 10, 1e-9);
+    ASSERT_GE(second.size(), 4);
+    EXPECT_EQ(second[1], u"Classe (continuação) | 1"_s);
+    EXPECT_EQ(second[2], u"Conta"_s);
+    EXPECT_EQ(second[3], u"1.48 | 1,00"_s);  // 47 rows under the 10 mm header on the first page
+    // The page tells what it holds: the repeated header with its headings, then the rows.
+    const PlacedBand& repeated = pages[1].bands[1];
+    EXPECT_EQ(repeated.kind, BandKind::GroupHeader);
+    EXPECT_TRUE(repeated.continued && repeated.headings);
+    EXPECT_EQ(pages[1].bands[2].kind, BandKind::Detail);
+    // A header that neither names its group nor holds headings prints once.
+    LedgerRun plain(ledgerLayout(), manyAccounts(60));
+    EXPECT_EQ(textLines(plain.pages()[1])[1], u"1.49 | 1,00"_s);
+}
+
+// A band is as tall as what it holds: a field below the band's declared height pushes the
+// next band down instead of printing over it.
+TEST(ReportEngine, BandIsAsTallAsWhatItHolds)
+{
+    ReportLayout layout = ledgerLayout();
+    Band& header = layout.bands[0];
+    header.elements.push_back(label(u"segundaLinha"_s, 0, 9, 100, u"de Despesa"_s));  // the band says 10 mm
+    LedgerRun run(std::move(layout), accounts({{u"1"_s, u"1.1"_s, cents(100)}}));
+    const std::vector<TextRun> runs = textRuns(run.pages()[0]);
+    ASSERT_GE(runs.size(), 4u);
+    EXPECT_EQ(runs[2].text, u"de Despesa"_s);
+    EXPECT_EQ(runs[3].text, u"Classe"_s);
+    EXPECT_NEAR(runs[3].rect.top(), 10 + 13, 1e-9);
 }
 
 TEST(ReportEngine, FixedMemoClipsItsText)
@@ -239,6 +298,42 @@ TEST(ReportEngine, EmptyPipelinePrintsHeaderNoDataAndZeroTotals)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_THAT(textLines(pages[0]),
                 ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s, u"Não há dados para o período"_s,
+                            u"TOTAL GERAL | 0,00"_s));
+}
+
+// A name wider than its cell wraps inside the cell, at its own size, and its row grows:
+// nothing runs over the next column or the next row.
+TEST(ReportEngine, NameWiderThanItsCellWrapsInsideIt)
+{
+    const QString name = u"CONTA MOVIMENTO DO FUNDO MUNICIPAL DE SAÚDE E ASSISTÊNCIA"_s;
+    LedgerRun run(ledgerLayout(), accounts({{u"1"_s, name, cents(100)}, {u"1"_s, u"1.2"_s, cents(200)}}));
+    const Page page = run.pages()[0];
+    QStringList parts;
+    double bottom = 0;
+    for (const DrawItem& item : page.items)
+        if (item.kind == DrawItem::Kind::Text && name.contains(item.text) && item.text.size() > 3) {
+            parts << item.text;
+            EXPECT_GE(item.rect.left(), 10);
+            EXPECT_LE(item.rect.right(), 10 + 40 + 1e-6);
+            EXPECT_EQ(item.font.pointSize, 8);
+            bottom = std::max(bottom, inkBox(item).bottom());
+        }
+    ASSERT_GE(parts.size(), 2);
+    EXPECT_EQ(parts.join(u' '), name);
+    const auto next =
+        std::find_if(page.items.begin(), page.items.end(), [](const DrawItem& item) { return item.text == u"1.2"_s; });
+    ASSERT_NE(next, page.items.end());
+    EXPECT_GT(inkBox(*next).top(), bottom);
+    EXPECT_TRUE(overlappingTexts(page).isEmpty()) << overlappingTexts(page).join(u'\n').toStdString();
+}
+
+// With no row and no band of its own for it, a report still says it has nothing to print,
+// under its headers and above its summary.
+TEST(ReportEngine, EmptyPipelineWithoutNoDataBandSaysSo)
+{
+    LedgerRun run(ledgerLayout(), accounts({}));
+    EXPECT_THAT(textLines(run.pages()[0]),
+                ElementsAre(u"RELATÓRIO DE TESTE | Página 1 de 1"_s, u"Não há dados para imprimir."_s,
                             u"TOTAL GERAL | 0,00"_s));
 }
 

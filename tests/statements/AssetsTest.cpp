@@ -417,9 +417,10 @@ TEST_F(AgreementsNotReceived, VinculoKeepsItsAgreements)
     EXPECT_TRUE(lines.contains(u"TOTAL GERAL | 1.000,00 | 1.000,00"_s)) << lines.join(u'\n').toStdString();
 }
 
-// A year without any asset, work, security or agreement: each statement prints a page
-// with the "no data" message only, without header, totals or signatures.
-TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
+// A year without any asset, work, security or agreement: each statement is still a
+// document the court can file: its header, title and headings, the "no data" line, the
+// zero total and the signatures, on one page.
+TEST(AssetStatements, EmptyYearPrintsTheFrameWithTheNoDataLine)
 {
     testing_support::StatementFixture fixture;
     veror::StatementRegistry registry(fixture.services());
@@ -427,7 +428,12 @@ TEST(AssetStatements, EmptyYearPrintsTheNoDataPage)
     for (const QString& form :
          {u"TFrmAnexo22"_s, u"TFrmAnexo23"_s, u"TFrmAnexo24"_s, u"TFrmAnexo25"_s, u"TFrmAnexo38"_s}) {
         registry.create(form, fixture.context(12))->SpeedButton1Click();
-        EXPECT_EQ(fixture.printedLines(), QStringList{u"Não há dados para imprimir."_s}) << form.toStdString();
+        const QString printed = fixture.printed();
+        for (const QString& text :
+             {u"TRIBUNAL DE CONTAS"_s, u"PREFEITURA MUNICIPAL DE TESTE | Dezembro/2016"_s,
+              u"Não há dados para imprimir."_s, u"TOTAL GERAL"_s, u"João Prefeito | Maria Contadora"_s})
+            EXPECT_TRUE(printed.contains(text)) << form.toStdString() << ": " << text.toStdString() << "\n"
+                                                << printed.toStdString();
         EXPECT_EQ(fixture.sink.delivered.back().pages.size(), 1u);
     }
 }

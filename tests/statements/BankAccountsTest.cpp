@@ -211,7 +211,9 @@ TEST_F(BankAccounts, PrintedWithZeroBalancesAndVinculo)
     EXPECT_TRUE(printed.contains(u"Total Geral | 759,75"_s));
 }
 
-TEST_F(BankAccounts, EmptyResultPrintsABlankPage)
+// No account to show: the statement is still a document, its header, the "no data" line,
+// the zero total and the signatures on one page.
+TEST_F(BankAccounts, EmptyResultPrintsTheFrameWithTheNoDataLine)
 {
     veror::RunContext run = context(u"Sim"_s, 0);
     run.vinculo.codigo = u"9"_s;  // no account has a code beginning with 9
@@ -219,5 +221,9 @@ TEST_F(BankAccounts, EmptyResultPrintsABlankPage)
     form.SpeedButton1Click();
     ASSERT_FALSE(fixture->sink.delivered.empty());
     EXPECT_EQ(fixture->sink.delivered.back().pages.size(), 1u);
-    EXPECT_EQ(fixture->printedLines(), QStringList());
+    const QStringList printed = fixture->printedLines();
+    const QString all = printed.join(u'\n');
+    EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE | Março/2016"_s)) << all.toStdString();
+    EXPECT_TRUE(printed.contains(u"Não há dados para imprimir."_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"João Prefeito | Maria Contadora"_s)) << all.toStdString();
 }

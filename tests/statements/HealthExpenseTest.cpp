@@ -2,11 +2,13 @@
 // municipality whose figures are worked out in the comments.
 #include "StatementTestSupport.h"
 
+#include "health/HiddenColumns.h"
 #include "health/TFrmSaude13_2005.h"
 #include "health/TFrmSaude13_2005A.h"
 #include "health/TFrmSaude14_2005.h"
 #include "health/TFrmSaude15_2005.h"
 #include "health/TFrmSaude16_2005.h"
+#include "report/LayoutFile.h"
 
 #include <gtest/gtest.h>
 
@@ -340,9 +342,65 @@ TEST(HealthExpenseUpTo2005, ResourceAndDateColumnsPrint)
                                  u"12/07/2005 | 250,00"_s));
 }
 
-// No health payment in January: the page carries the "no data" message alone.
-TEST_F(HealthExpense, MonthWithoutPaymentsPrintsOnlyTheNoDataMessage)
+// No health payment in January: the statement still prints its frame, with the "no
+// data" line where the payments would be, and its signatures.
+TEST_F(HealthExpense, MonthWithoutPaymentsPrintsTheFrameWithTheNoDataLine)
 {
-    EXPECT_EQ(print<veror::TFrmSaude13_2005A>(*year2016, year2016->context(1)),
-              QStringList{u"Não há dados para imprimir."_s});
+    const QStringList printed = print<veror::TFrmSaude13_2005A>(*year2016, year2016->context(1));
+    const QString all = printed.join(u'\n');
+    EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE | Janeiro/2016"_s)) << all.toStdString();
+    const auto noData = printed.indexOf(u"Não há dados para imprimir."_s);
+    ASSERT_GT(noData, 0) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"Maria Contadora"_s) && all.contains(u"João Prefeito"_s)) << all.toStdString();
+}
+
+namespace {
+
+const report::Element* elementNamed(const report::ReportLayout& layout, const QString& name)
+{
+    for (const report::Band& band : layout.bands)
+        for (const report::Element& e : band.elements)
+            if (e.name == name)
+                return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+// A column left out closes up: the column before it takes its width, its heading centred
+// over the new width and its rule where the hidden column's right rule was; nothing of
+// the hidden column prints, and the column after it stays where it was.
+TEST(ClosedUpColumns, ColumnBeforeTakesTheWidth)
+{
+    const QByteArray json = R"({ "format": "veror-layout", "formatVersion": 1, "pipeline": "p",
+      "tables": { "t": { "columns": [
+        { "heading": ["Funcional", "Programática"], "width": 32, "field": "CFPRO" },
+        { "heading": "Fonte", "width": 40, "field": "recur" },
+        { "heading": "Valor", "width": 27, "field": "VAPAG", "money": true } ] } },
+      "bands": [
+        { "band": "pageHeader", "height": 8, "blocks": [ { "block": "tableHeadings", "table": "t" } ] },
+        { "band": "detail", "height": 4, "blocks": [ { "block": "tableRow", "table": "t" } ] } ] })";
+    report::ReportLayout layout = report::LayoutFile::parse(json, u"t.json"_s);
+    veror::closeUpColumns(layout, {u"recur"_s});
+
+    EXPECT_EQ(elementNamed(layout, u"recur"_s), nullptr);
+    const report::Element* cfpro = elementNamed(layout, u"CFPRO"_s);
+    ASSERT_NE(cfpro, nullptr);
+    EXPECT_DOUBLE_EQ(cfpro->x + cfpro->width, 72 - 0.5);
+    EXPECT_DOUBLE_EQ(elementNamed(layout, u"VAPAG"_s)->x, 72.5);
+    QStringList headings;
+    std::vector<double> rules;
+    for (const report::Element& e : layout.bands[0].elements) {
+        if (e.kind == report::ElementKind::Label) {
+            headings << e.text;
+            if (e.text == u"Funcional"_s) {
+                EXPECT_DOUBLE_EQ(e.x + e.width / 2, 36);
+            }
+        }
+    }
+    for (const report::Element& e : layout.bands[1].elements)
+        if (e.kind == report::ElementKind::Line)
+            rules.push_back(e.x);
+    EXPECT_EQ(headings, (QStringList{u"Funcional"_s, u"Programática"_s, u"Valor"_s}));
+    EXPECT_EQ(rules, (std::vector<double>{0, 72, 99}));
 }

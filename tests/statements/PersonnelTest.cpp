@@ -195,7 +195,7 @@ TEST_F(Personnel, Printed)
     EXPECT_TRUE(printed.contains(u"02003 | SECRETARIA DE OBRAS"_s));
     EXPECT_TRUE(printed.contains(u"02009 | 100,00 | 100,00"_s));
     // 1.700 + 400 + 400 + 100; 3.200 + 400 + 400 + 100; 1.500 + 100 + 400; 3.000 + 100 + 400.
-    EXPECT_TRUE(printed.contains(u"2.600,00 | 4.100,00 | 2.000,00 | 3.500,00"_s));
+    EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 2.600,00 | 4.100,00 | 2.000,00 | 3.500,00"_s));
     EXPECT_TRUE(printed.contains(u"Vila Teste"_s));
     EXPECT_TRUE(printed.contains(u"terça-feira, 5 de abril de 2016"_s));
     EXPECT_TRUE(printed.contains(u"João Prefeito | Maria Contadora"_s));
@@ -203,12 +203,12 @@ TEST_F(Personnel, Printed)
     EXPECT_FALSE(all.contains(u"Esta observação"_s));
 }
 
-// No personnel allocation of the vínculo: header, zero totals and signatures only.
+// No personnel allocation of the vínculo: header, the "no data" line, zero totals and signatures.
 TEST_F(Personnel, NoPersonnelAllocationPrintsZeroTotals)
 {
     TFrmAnexo20 form(fixture->services(), context(3, u"9"_s));
     form.SpeedButton1Click();
     const QStringList printed = fixture->printedLines();
-    EXPECT_TRUE(printed.contains(u"0,00 | 0,00 | 0,00 | 0,00"_s)) << printed.join(u'\n').toStdString();
+    EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 0,00 | 0,00 | 0,00 | 0,00"_s)) << printed.join(u'\n').toStdString();
     EXPECT_FALSE(printed.join(u'\n').contains(u"CÂMARA"_s));
 }

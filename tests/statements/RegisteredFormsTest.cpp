@@ -76,8 +76,8 @@ TEST(RegisteredForms, EachHasItsBoxAndEachLayoutMenuItsForm)
 }
 
 // Run on an empty accounting database, every statement prints its frame (the entity in
-// the header, the signatures) and zero totals; every name it hooks is in its built-in
-// layout; and a template the user left without any one of those names still prints.
+// the header, the signatures), whatever it has to say of nothing to declare, and zero totals; every name it hooks is in
+// its built-in layout; and a template the user left without any one of those names still prints.
 TEST(RegisteredForms, EmptyDatabaseTemplatesWithoutHookedNames)
 {
     for (const veror::StatementInfo& info : testing_support::registeredForms()) {
@@ -93,19 +93,10 @@ TEST(RegisteredForms, EmptyDatabaseTemplatesWithoutHookedNames)
         for (const QString& name : form->hookedNames())
             EXPECT_TRUE(layoutHas(layout, name)) << "hooked but not in the layout: " << name.toStdString();
         const QString printed = fixture.printed();
-        // Anexos 02 and 06 without lines print a blank page, the asset and health expense
-        // statements a blank page with the "no data" message.
-        static const QStringList blankWhenEmpty = {u"TFrmAnexo02"_s,       u"TFrmAnexo06"_s,      u"TFrmAnexo06_2009"_s,
-                                                   u"TFrmAnexo22"_s,       u"TFrmAnexo23"_s,      u"TFrmAnexo24"_s,
-                                                   u"TFrmAnexo25"_s,       u"TFrmAnexo38"_s,      u"TFrmSaude13_2005"_s,
-                                                   u"TFrmSaude13_2005A"_s, u"TFrmSaude14_2005"_s, u"TFrmSaude15_2005"_s,
-                                                   u"TFrmSaude16_2005"_s};
-        if (!blankWhenEmpty.contains(info.form)) {
-            EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE"_s)) << printed.toStdString();
-            EXPECT_TRUE(printed.contains(u"Maria Contadora"_s) && printed.contains(u"João Prefeito"_s));
-            if (hasSummaryTotal(layout)) {
-                EXPECT_TRUE(printed.contains(u"0,00"_s)) << printed.toStdString();
-            }
+        EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"Maria Contadora"_s) && printed.contains(u"João Prefeito"_s));
+        if (hasSummaryTotal(layout)) {
+            EXPECT_TRUE(printed.contains(u"0,00"_s)) << printed.toStdString();
         }
 
         const QString templatePath = fixture.dm().folders().RETORNA_DIRETORIO(u"RTM"_s) + u"SEM_ELEMENTO.RTM"_s;

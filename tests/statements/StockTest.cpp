@@ -107,10 +107,10 @@ TEST_F(Stock, InventoryAtTheAverageEntryPrice)
     EXPECT_TRUE(printed.contains(u"Unidade | PREÇO MÉDIO (R$)"_s));
     EXPECT_TRUE(printed.contains(u"Quantidade | ESPECIFICAÇÃO"_s));
     EXPECT_TRUE(printed.contains(u"Contagem | UNITÁRIO | GLOBAL"_s));
-    EXPECT_EQ(between(printed, u"6 | UN | CANETA AZUL | 10,00 | 60,00"_s, u"187,67"_s),
+    EXPECT_EQ(between(printed, u"6 | UN | CANETA AZUL | 10,00 | 60,00"_s, u"TOTAL GERAL | 187,67"_s),
               (QStringList{u"6 | UN | CANETA AZUL | 10,00 | 60,00"_s, u"-3 | CX | CLIPS | 3,00 | -9,00"_s,
                            u"-2 | UN | ESTORNO DE LAPIS | -20,00"_s, u"2 | RESMA | PAPEL A4 | 33,33 | 66,67"_s,
-                           u"2,5 | UN | TONER | 36,00 | 90,00"_s, u"187,67"_s}))
+                           u"2,5 | UN | TONER | 36,00 | 90,00"_s, u"TOTAL GERAL | 187,67"_s}))
         << all.toStdString();
     EXPECT_TRUE(printed.contains(u"Vila Teste"_s));
     EXPECT_TRUE(printed.contains(u"João Prefeito | Maria Contadora"_s));
@@ -122,14 +122,14 @@ TEST_F(Stock, MonthAndVinculo)
 {
     QStringList printed = print<TFrmAnexo13>(*fixture, fixture->context(12));
     EXPECT_TRUE(printed.contains(u"5 | UN | AGENDA | 10,00 | 50,00"_s)) << printed.join(u'\n').toStdString();
-    EXPECT_TRUE(printed.contains(u"237,67"_s));
+    EXPECT_TRUE(printed.contains(u"TOTAL GERAL | 237,67"_s));
 
     veror::RunContext bound = june(u"7"_s);
     bound.groupName = u"ALMOXARIFADO CENTRAL"_s;
     printed = print<TFrmAnexo13>(*fixture, bound);
-    EXPECT_EQ(between(printed, u"6 | UN | CANETA AZUL | 10,00 | 60,00"_s, u"126,67"_s),
+    EXPECT_EQ(between(printed, u"6 | UN | CANETA AZUL | 10,00 | 60,00"_s, u"TOTAL GERAL | 126,67"_s),
               (QStringList{u"6 | UN | CANETA AZUL | 10,00 | 60,00"_s, u"2 | RESMA | PAPEL A4 | 33,33 | 66,67"_s,
-                           u"126,67"_s}))
+                           u"TOTAL GERAL | 126,67"_s}))
         << printed.join(u'\n').toStdString();
     EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE | Junho/2016"_s));
 

@@ -67,3 +67,42 @@ TEST_F(UserTemplate, BindingErrorNamesTheTemplateFile)
     }
     EXPECT_TRUE(fixture.sink.delivered.empty());
 }
+
+// A built-in layout copied as it stands (frame blocks, column tables) into the template
+// folder is a template: the statement prints the same pages from it.
+TEST_F(UserTemplate, CopyOfTheBuiltInLayoutPrintsTheSamePages)
+{
+    run();
+    const std::vector<report::Page> builtIn = fixture.sink.delivered.back().pages;
+    QFile::remove(templatePath);
+    ASSERT_TRUE(QFile::copy(u":/layouts/anexo05.json"_s, templatePath));
+    QFile::setPermissions(templatePath, QFile::ReadOwner | QFile::WriteOwner);
+    run();
+    EXPECT_TRUE(fixture.sink.delivered.back().pages == builtIn) << fixture.printed().toStdString();
+}
+
+// How the place and date print is the layout's to say: a template of Anexo 05 given a
+// line of its own for the date writes the city as stored and today's date on that line,
+// instead of the city with the last day of the period.
+TEST_F(UserTemplate, DateLineOfTheLayoutDecidesHowPlaceAndDatePrint)
+{
+    run();
+    EXPECT_TRUE(fixture.printed().contains(u"VILA TESTE, 31 de março de 2016"_s)) << fixture.printed().toStdString();
+
+    report::ReportLayout edited = veror::loadBuiltInLayout(u":/layouts/anexo05.json"_s);
+    for (report::Band& band : edited.bands)
+        if (band.kind == report::BandKind::Summary) {
+            report::Element date;
+            date.name = u"data"_s;
+            date.role = u"date"_s;
+            date.x = 0, date.y = 40.5, date.width = 266.7, date.height = 4;
+            date.align = report::HAlign::Center;
+            band.elements.push_back(date);
+        }
+    report::LayoutFile::save(edited, templatePath);
+    run();
+    const QString printed = fixture.printed();
+    EXPECT_FALSE(printed.contains(u"31 de março de 2016"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"Vila Teste"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"terça-feira, 5 de abril de 2016"_s)) << printed.toStdString();
+}

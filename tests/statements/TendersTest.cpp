@@ -330,12 +330,17 @@ INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, CODIF, DATAE, VADEM, TPEM, PROC, LICIT
     EXPECT_TRUE(printed.contains(u"João Prefeito | Maria Contadora"_s));
 }
 
-TEST_F(Tenders2016, MonthWithoutLinesPrintsABlankPage)
+// A month without lines: the frame, the "no data" line, the legend and the signatures.
+TEST_F(Tenders2016, MonthWithoutLinesPrintsTheFrameWithTheNoDataLine)
 {
     writeTypedLines();
     TFrmAnexo06_2009 form(fixture.services(), fixture.context(5));
     form.SpeedButton1Click();
     ASSERT_FALSE(fixture.sink.delivered.empty());
     EXPECT_EQ(fixture.sink.delivered.back().pages.size(), 1u);
-    EXPECT_EQ(fixture.printedLines(), QStringList());
+    const QStringList printed = fixture.printedLines();
+    const QString all = printed.join(u'\n');
+    EXPECT_TRUE(printed.contains(u"PREFEITURA MUNICIPAL DE TESTE | Maio/2016"_s)) << all.toStdString();
+    EXPECT_TRUE(printed.contains(u"Não há dados para imprimir."_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"João Prefeito | Maria Contadora"_s)) << all.toStdString();
 }

@@ -43,12 +43,6 @@ void AssetRegister::totalOnlyGroupsOfSeveralLines(ReportBinding& report, const Q
 
 void AssetRegister::bind(ReportBinding& report)
 {
-    // Nothing to list: the page carries only the "no data" message, no header, totals
-    // or signatures.
-    if (m_lines.rowCount() == 0)
-        for (const report::Band& band : report.layout().bands)
-            if (band.kind != report::BandKind::NoData)
-                report.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
     report.addTable(m_lines.name(), m_lines);
 }
 

@@ -10,8 +10,7 @@ namespace veror {
 
 // What the annual asset statements (Anexos 22, 23, 24, 25 and 38) share: one result
 // table printed line by line under a grand total, signed by the mayor and the
-// accountant only (these statements have no expense-ordering officer), and, when the
-// table is empty, a page holding only the "no data" message instead of an empty form.
+// accountant only (these statements have no expense-ordering officer).
 class AssetRegister : public AnnexForm {
 public:
     // The lines of the statement, in print order (exposed for the tests).

@@ -16,11 +16,6 @@ void ContractsAndTenders::bind(ReportBinding& report)
     if (!m_listsPregao)
         report.onBeforePrint(u"legendaPR"_s, [](report::ElementPrint& print) { print.visible = false; });
 
-    // No line in the month: the page stays blank, without header, legend or signatures.
-    if (m_lines.rowCount() == 0)
-        for (const report::Band& band : report.layout().bands)
-            report.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
-
     report.addTable(u"licitacoes"_s, m_lines);
 }
 

@@ -16,7 +16,7 @@ namespace veror {
 // The years differ only in where the lines come from: up to 2008 the commitments
 // themselves, from 2009 the typed values the user may have corrected
 // ("MVIN13TC06.XML"). Both fill a table with the columns of that file, which the one
-// layout prints (pipeline "licitacoes"). A month without lines prints a blank page.
+// layout prints (pipeline "licitacoes").
 class ContractsAndTenders : public AnnexForm {
 public:
     // The roll's lines, in print order (exposed for the tests).

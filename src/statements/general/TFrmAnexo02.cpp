@@ -91,11 +91,6 @@ void TFrmAnexo02::bind(ReportBinding& report)
             print.text = QString::number(found->second);
     });
 
-    // No bank account to show: the page stays blank, without header, totals or signatures.
-    if (m_qrAnalitico.rowCount() == 0)
-        for (const report::Band& band : report.layout().bands)
-            report.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
-
     report.addTable(u"qrAnalitico"_s, m_qrAnalitico);
 }
 

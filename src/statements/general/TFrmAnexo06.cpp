@@ -40,8 +40,7 @@ std::vector<core::FieldDef> licitacoesFields()
 const StatementInfo TFrmAnexo06::Info = {.form = u"TFrmAnexo06"_s,
                                          .layout = u":/layouts/anexo06.json"_s,
                                          .name = u"Anexo 06"_s,
-                                         .period = PeriodRule::Movement,
-                                         .header = HeaderStyle::Today};
+                                         .period = PeriodRule::Movement};
 
 TFrmAnexo06::TFrmAnexo06(StatementServices& services, const RunContext& context)
     : ContractsAndTenders(Info, services, context, core::Dataset(u"qrLicitacoes"_s, licitacoesFields()), false)

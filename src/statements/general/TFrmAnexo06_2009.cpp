@@ -10,8 +10,7 @@ namespace veror {
 const StatementInfo TFrmAnexo06_2009::Info = {.form = u"TFrmAnexo06_2009"_s,
                                               .layout = u":/layouts/anexo06.json"_s,
                                               .name = u"Anexo 06"_s,
-                                              .period = PeriodRule::Movement,
-                                              .header = HeaderStyle::Today};
+                                              .period = PeriodRule::Movement};
 
 TFrmAnexo06_2009::TFrmAnexo06_2009(StatementServices& services, const RunContext& context)
     : ContractsAndTenders(Info, services, context,

@@ -27,10 +27,8 @@ std::vector<core::FieldDef> empenhosFields()
 
 }  // namespace
 
-const StatementInfo TFrmAnexo08::Info = {.form = u"TFrmAnexo08"_s,
-                                         .layout = u":/layouts/anexo08.json"_s,
-                                         .name = u"Anexo 08"_s,
-                                         .header = HeaderStyle::Today};
+const StatementInfo TFrmAnexo08::Info = {
+    .form = u"TFrmAnexo08"_s, .layout = u":/layouts/anexo08.json"_s, .name = u"Anexo 08"_s};
 
 TFrmAnexo08::TFrmAnexo08(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrEmpenhos(u"qrEmpenhos"_s, empenhosFields())

@@ -30,7 +30,6 @@ const StatementInfo TFrmAnexo13::Info = {.form = u"TFrmAnexo13"_s,
                                          .layout = u":/layouts/anexo13.json"_s,
                                          .name = u"Anexo 13"_s,
                                          .period = PeriodRule::YearToDate,
-                                         .header = HeaderStyle::Today,
                                          .groupNameAsEntity = false};
 
 TFrmAnexo13::TFrmAnexo13(StatementServices& services, const RunContext& context)

@@ -59,8 +59,7 @@ QString commitmentText(const report::Row& row)
 const StatementInfo TFrmAnexo17::Info = {.form = u"TFrmAnexo17"_s,
                                          .layout = u":/layouts/anexo17.json"_s,
                                          .name = u"Anexo 17"_s,
-                                         .period = PeriodRule::Movement,
-                                         .header = HeaderStyle::Today};
+                                         .period = PeriodRule::Movement};
 
 TFrmAnexo17::TFrmAnexo17(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrEmpenhos(u"qrEmpenhos"_s, empenhosFields())

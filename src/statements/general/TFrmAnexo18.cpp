@@ -44,8 +44,7 @@ std::vector<core::FieldDef> decreeFields()
 const StatementInfo TFrmAnexo18::Info = {.form = u"TFrmAnexo18"_s,
                                          .layout = u":/layouts/anexo18.json"_s,
                                          .name = u"Anexo 18"_s,
-                                         .period = PeriodRule::Calendar,
-                                         .header = HeaderStyle::Today};
+                                         .period = PeriodRule::Calendar};
 
 TFrmAnexo18::TFrmAnexo18(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_QREMPENHOS(u"QREMPENHOS"_s, decreeFields())

@@ -74,8 +74,7 @@ bool continuesACheque(const report::Row& row)
 const StatementInfo TFrmAnexo19::Info = {.form = u"TFrmAnexo19"_s,
                                          .layout = u":/layouts/anexo19.json"_s,
                                          .name = u"Anexo 19"_s,
-                                         .period = PeriodRule::Movement,
-                                         .header = HeaderStyle::Today};
+                                         .period = PeriodRule::Movement};
 
 TFrmAnexo19::TFrmAnexo19(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrEmpenhos(u"QREMPENHOS"_s, chequesFields())

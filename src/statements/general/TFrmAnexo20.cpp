@@ -94,8 +94,7 @@ std::vector<core::FieldDef> analiticoFields()
 const StatementInfo TFrmAnexo20::Info = {.form = u"TFrmAnexo20"_s,
                                          .layout = u":/layouts/anexo20.json"_s,
                                          .name = u"Anexo 20"_s,
-                                         .period = PeriodRule::Movement,
-                                         .header = HeaderStyle::Today};
+                                         .period = PeriodRule::Movement};
 
 TFrmAnexo20::TFrmAnexo20(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrAnalitico(u"qrAnalitico"_s, analiticoFields())

@@ -11,12 +11,7 @@ namespace veror {
 
 StatementInfo Amendment29Statement::frame(const QString& form, const QString& layout, const QString& name)
 {
-    return {.form = form,
-            .layout = layout,
-            .name = name,
-            .period = PeriodRule::Movement,
-            .header = HeaderStyle::Today,
-            .groupNameAsEntity = false};
+    return {.form = form, .layout = layout, .name = name, .period = PeriodRule::Movement, .groupNameAsEntity = false};
 }
 
 Amendment29Statement::Amendment29Statement(const StatementInfo& info, std::vector<core::FieldDef> fields,

@@ -37,12 +37,6 @@ void HealthExpenseForm::compute()
 
 void HealthExpenseForm::bind(ReportBinding& report)
 {
-    // Nothing to list: the page carries only the "no data" message, no header, totals or
-    // signatures.
-    if (m_qrEmpenhos.rowCount() == 0)
-        for (const report::Band& band : report.layout().bands)
-            if (band.kind != report::BandKind::NoData)
-                report.onBeforeBand(band.name, [](report::BandPrint& print) { print.visible = false; });
     report.addTable(u"QREMPENHOS"_s, m_qrEmpenhos);
 }
 

@@ -18,7 +18,6 @@ namespace veror {
 //   :FIM         last day of the month (for the installed procedures, which take dates)
 //   :DIASEGUINTE the day after it, the open end of a half-open period
 //   :VINGRUPO, :VINCODIGO the vínculo group and code as typed, without surrounding blanks
-// Without rows the page carries only the "no data" message.
 class HealthExpenseForm : public AnnexForm {
 public:
     const core::Dataset& QREMPENHOS() const { return m_qrEmpenhos; }

@@ -61,11 +61,10 @@ void RestosPaidForHealth::compute()
     table.first();
 }
 
-void RestosPaidForHealth::bind(ReportBinding& report)
+void RestosPaidForHealth::shapeLayout(report::ReportLayout& layout) const
 {
     if (hidesResourceColumns())
-        hideColumns(report, {u"recur"_s});
-    HealthExpenseForm::bind(report);
+        closeUpColumns(layout, {u"recur"_s});
 }
 
 }  // namespace veror

@@ -23,7 +23,7 @@ protected:
                         const RunContext& context);
 
 private:
-    void bind(ReportBinding& report) override;
+    void shapeLayout(report::ReportLayout& layout) const override;
 };
 
 }  // namespace veror

@@ -25,11 +25,10 @@ TFrmSaude16_2005::TFrmSaude16_2005(StatementServices& services, const RunContext
     : HealthExpenseForm(Info, EmpenhosSql, payablesSplitFields(), services, context)
 {}
 
-void TFrmSaude16_2005::bind(ReportBinding& report)
+void TFrmSaude16_2005::shapeLayout(report::ReportLayout& layout) const
 {
     if (hidesResourceColumns())
-        hideColumns(report, {u"OUT_FONTERECURSO"_s, u"OUT_DATA"_s});
-    HealthExpenseForm::bind(report);
+        closeUpColumns(layout, {u"OUT_FONTERECURSO"_s, u"OUT_DATA"_s});
 }
 
 }  // namespace veror

@@ -19,7 +19,7 @@ public:
     TFrmSaude16_2005(StatementServices& services, const RunContext& context);
 
 private:
-    void bind(ReportBinding& report) override;
+    void shapeLayout(report::ReportLayout& layout) const override;
 };
 
 }  // namespace veror

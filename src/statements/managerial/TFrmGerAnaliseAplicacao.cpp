@@ -70,8 +70,7 @@ double percentOf(const Decimal& part, const Decimal& whole)
 const StatementInfo TFrmGerAnaliseAplicacao::Info = {.form = u"TFrmGerAnaliseAplicacao"_s,
                                                      .layout = u":/layouts/ger_analise_aplicacao.json"_s,
                                                      .name = u"Gerencial - Análise de Aplicação"_s,
-                                                     .period = PeriodRule::YearToDate,
-                                                     .header = HeaderStyle::Today};
+                                                     .period = PeriodRule::YearToDate};
 
 TFrmGerAnaliseAplicacao::TFrmGerAnaliseAplicacao(StatementServices& services, const RunContext& context)
     : AnnexForm(Info, services, context), m_qrEmpenhos(u"qrEmpenhos"_s, empenhosFields())

@@ -8,8 +8,7 @@ const StatementInfo TFrmGerAnaliseExecOrcFuncao::Info = {
     .form = u"TFrmGerAnaliseExecOrcFuncao"_s,
     .layout = u":/layouts/ger_analise_execorc_funcao.json"_s,
     .name = u"Gerencial - Análise da Execução Orçamentária (Por Função)"_s,
-    .period = PeriodRule::YearToDate,
-    .header = HeaderStyle::Today};
+    .period = PeriodRule::YearToDate};
 
 TFrmGerAnaliseExecOrcFuncao::TFrmGerAnaliseExecOrcFuncao(StatementServices& services, const RunContext& context)
     : BudgetExecutionComparison(Info,

@@ -8,8 +8,7 @@ const StatementInfo TFrmGerAnaliseExecOrcOrgao::Info = {
     .form = u"TFrmGerAnaliseExecOrcOrgao"_s,
     .layout = u":/layouts/ger_analise_execorc_orgao.json"_s,
     .name = u"Gerencial - Análise da Execução Orçamentária (Por Orgão)"_s,
-    .period = PeriodRule::YearToDate,
-    .header = HeaderStyle::Today};
+    .period = PeriodRule::YearToDate};
 
 TFrmGerAnaliseExecOrcOrgao::TFrmGerAnaliseExecOrcOrgao(StatementServices& services, const RunContext& context)
     : BudgetExecutionComparison(Info,

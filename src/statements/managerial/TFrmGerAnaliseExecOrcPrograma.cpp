@@ -8,8 +8,7 @@ const StatementInfo TFrmGerAnaliseExecOrcPrograma::Info = {
     .form = u"TFrmGerAnaliseExecOrcPrograma"_s,
     .layout = u":/layouts/ger_analise_execorc_programa.json"_s,
     .name = u"Gerencial - Análise da Execução Orçamentária (Por Programa)"_s,
-    .period = PeriodRule::YearToDate,
-    .header = HeaderStyle::Today};
+    .period = PeriodRule::YearToDate};
 
 TFrmGerAnaliseExecOrcPrograma::TFrmGerAnaliseExecOrcPrograma(StatementServices& services, const RunContext& context)
     : BudgetExecutionComparison(Info,
