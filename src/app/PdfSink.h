@@ -2,7 +2,8 @@
 
 #include "main/ReportSink.h"
 
-// Batch output: every statement becomes a PDF file in the output folder.
+// Batch output: every statement becomes a PDF file in the output folder, its pages
+// written as the engine lays them out.
 class PdfSink : public veror::ReportSink {
 public:
     explicit PdfSink(QString folder) : m_folder(std::move(folder)) {}
@@ -12,8 +13,12 @@ public:
     int written() const { return m_written; }
 
     void deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext& context) override;
+    void print(const QString& name, report::ReportRun& report, const veror::RunContext& context) override;
 
 private:
+    QString nextPath(const QString& name) const;
+    void announce(const QString& path);
+
     QString m_folder;
     QString m_fileName;
     int m_written = 0;

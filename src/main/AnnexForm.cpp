@@ -101,14 +101,14 @@ void AnnexForm::generate()
     compute();
     report::ReportLayout layout = withObservationLast(m_relatorio);
     shapeLayout(layout);
-    ReportBinding report(layout);
+    ReportBinding report(layout, m_services.progress);
     fillFrame(report);
     bind(report);
     const std::optional<QString> observation =
         m_context.observation.isEmpty() ? std::nullopt : std::optional<QString>(m_context.observation);
     report.addPipeline(std::make_unique<report::RecordPipeline>(report::RecordPipeline::observation(observation)));
     m_hookedNames = report.hookedNames();
-    m_services.sink.deliver(m_info.name, report.run(m_services.progress), m_context);
+    m_services.sink.print(m_info.name, report, m_context);
 }
 
 }  // namespace veror

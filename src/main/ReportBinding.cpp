@@ -19,7 +19,8 @@ bool anyElement(const report::ReportLayout& layout, Accept accept)
 
 }  // namespace
 
-ReportBinding::ReportBinding(const report::ReportLayout& layout) : m_engine(layout)
+ReportBinding::ReportBinding(const report::ReportLayout& layout, report::Progress* progress)
+    : m_engine(layout), m_progress(progress)
 {}
 
 ReportBinding::~ReportBinding() = default;
@@ -73,9 +74,14 @@ void ReportBinding::setRoleVisible(const QString& role, bool visible)
         onBeforePrint(element, [visible](report::ElementPrint& print) { print.visible = visible; });
 }
 
-std::vector<report::Page> ReportBinding::run(report::Progress* progress)
+std::vector<report::Page> ReportBinding::pages()
 {
-    return m_engine.run(progress);
+    return m_engine.run(m_progress);
+}
+
+int ReportBinding::stream(const std::function<void(report::Page&&)>& deliver)
+{
+    return m_engine.stream(deliver, m_progress);
 }
 
 bool ReportBinding::hasElement(const QString& name) const

@@ -2,6 +2,7 @@
 
 #include "report/Page.h"
 #include "report/ReportEngine.h"
+#include "report/ReportRun.h"
 
 #include <QString>
 
@@ -27,12 +28,12 @@ namespace veror {
 // simply left out, whatever kind of hook it is; a statement cannot tell the difference
 // between a label the user deleted and one that prints empty. The names hooked are kept,
 // so tests can check that the built-in layout has every one of them.
-class ReportBinding {
+class ReportBinding : public report::ReportRun {
 public:
-    explicit ReportBinding(const report::ReportLayout& layout);
+    ReportBinding(const report::ReportLayout& layout, report::Progress* progress = nullptr);
     ReportBinding(const ReportBinding&) = delete;
     ReportBinding& operator=(const ReportBinding&) = delete;
-    ~ReportBinding();
+    ~ReportBinding() override;
 
     const report::ReportLayout& layout() const { return m_engine.layout(); }
 
@@ -51,7 +52,8 @@ public:
     // Every name a hook was asked for, present in the layout or not.
     const std::set<QString>& hookedNames() const { return m_hooked; }
 
-    std::vector<report::Page> run(report::Progress* progress);
+    std::vector<report::Page> pages() override;
+    int stream(const std::function<void(report::Page&&)>& deliver) override;
 
 private:
     bool hasElement(const QString& name) const;
@@ -60,6 +62,7 @@ private:
     std::vector<QString> elementsWithRole(const QString& role) const;
 
     report::ReportEngine m_engine;
+    report::Progress* m_progress;
     std::vector<std::unique_ptr<report::Pipeline>> m_pipelines;
     std::set<QString> m_hooked;
 };
