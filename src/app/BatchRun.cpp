@@ -1,11 +1,12 @@
 #include "BatchRun.h"
 
+#include "BatchWorker.h"
 #include "ConsolePrompter.h"
 #include "LeftoverScratchFiles.h"
-#include "PdfSink.h"
 #include "ReviewRun.h"
+#include "StatementQueue.h"
+#include "StatementWorkers.h"
 #include "TerminationSignals.h"
-#include "TypedValueWindows.h"
 
 #include "core/AppException.h"
 #include "core/DataModule.h"
@@ -23,6 +24,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,7 @@ const QString SimAnualOption = u"sim-anual"_s;
 const QString ZeradasOption = u"zeradas"_s;
 const QString RemanejamentosOption = u"remanejamentos"_s;
 const QString ConferirOption = u"conferir"_s;
+const QString TrabalhadoresOption = u"trabalhadores"_s;
 
 std::optional<bool> simNao(const QString& text)
 {
@@ -46,98 +51,6 @@ std::optional<bool> simNao(const QString& text)
         return false;
     return std::nullopt;
 }
-
-// The window's part in a run, played by the options.
-class BatchHost : public veror::DispatchHost {
-public:
-    BatchHost(const BatchOptions& options, core::DataModule& dm, core::Prompter& prompter,
-              veror::StatementRegistry& registry, PdfSink& sink, veror::TypedValuesWindows& typedValues)
-        : m_options(options), m_dm(dm), m_registry(registry), m_sink(sink), m_typedValues(typedValues),
-          m_year(veror::ClientRecord::readWithYear(dm, prompter).year())
-    {}
-
-    // The names of the vínculo as the window shows them; false, with the window's
-    // message, when no group or code begins with the typed text.
-    bool nameVinculo(core::Prompter& prompter)
-    {
-        fb::Connection& connection = m_dm.Conexao();
-        if (!m_options.vinculoGrupo.isEmpty()) {
-            const auto name = veror::vinculoGroupName(connection, m_options.vinculoGrupo);
-            if (!name) {
-                prompter.inform(u"Atenção"_s, veror::noVinculoGroupMessage(m_options.vinculoGrupo),
-                                core::MessageIcon::None);
-                return false;
-            }
-            m_groupName = *name;
-        }
-        if (!m_options.vinculoCodigo.isEmpty()) {
-            const auto name = veror::vinculoCodeName(connection, m_options.vinculoGrupo, m_options.vinculoCodigo);
-            if (!name) {
-                prompter.inform(u"Atenção"_s,
-                                veror::noVinculoCodeMessage(m_options.vinculoGrupo, m_options.vinculoCodigo),
-                                core::MessageIcon::None);
-                return false;
-            }
-            m_codeName = *name;
-        }
-        return true;
-    }
-
-    std::optional<int> month() const override { return m_options.month; }
-    int year() const override { return m_year; }
-    void openMonthList() override {}
-    bool PEDE_OBSERVACAO(const veror::ObservationCodes& codes) override
-    {
-        m_observation = m_dm.readObservation(codes.ins, codes.anexo, m_year, m_options.month).value_or(QString());
-        return true;
-    }
-    // The typed values are prepared for the period as the window would, never edited.
-    void typedValues(const QString& annex, bool) override { m_typedValues.editXml(annex, runContext(), false); }
-    std::optional<QString> chooseTypedValuesAnnex() override { return std::nullopt; }
-    std::optional<bool> presetAnswer(veror::DispatchQuestion question) const override
-    {
-        switch (question) {
-        case veror::DispatchQuestion::Annual: return m_options.annualAnyway;
-        case veror::DispatchQuestion::EditTypedValues: return false;
-        case veror::DispatchQuestion::ZeroBalances: return m_options.zeroBalances;
-        case veror::DispatchQuestion::Reallocations: return m_options.reallocations;
-        }
-        return std::nullopt;
-    }
-    void typedValuesIn14(const QString&) override {}
-    veror::RunContext runContext() override
-    {
-        veror::RunContext context;
-        context.month = m_options.month;
-        context.year = m_year;
-        context.vinculo = {m_options.vinculoGrupo, m_options.vinculoCodigo};
-        context.groupName = m_groupName;
-        context.codeName = m_codeName;
-        context.observation = m_observation;
-        veror::ConfigReport(context, m_dm.folders().programFolder(), m_dm.Conexao());
-        context.preview = false;
-        return context;
-    }
-    bool isAvailable(const QString& form) const override { return m_registry.isAvailable(form); }
-    void runStatement(const veror::CatalogueEntry& entry, const QString& form,
-                      const veror::RunContext& context) override
-    {
-        m_sink.setFileName(QString(entry.batchKey).replace(u'/', u'-') + u'-'
-                           + QString::number(context.month).rightJustified(2, u'0') + u".pdf"_s);
-        m_registry.run(entry, form, context);
-    }
-
-private:
-    const BatchOptions& m_options;
-    core::DataModule& m_dm;
-    veror::StatementRegistry& m_registry;
-    PdfSink& m_sink;
-    veror::TypedValuesWindows& m_typedValues;
-    int m_year;
-    QString m_observation;
-    QString m_groupName;
-    QString m_codeName;
-};
 
 // An annual statement is due in December; out of it only when asked for by name or
 // with --sim-anual.
@@ -197,13 +110,17 @@ void BatchOptions::addTo(QCommandLineParser& parser)
     parser.addOption({ConferirOption,
                       u"Confere os demonstrativos do mês entre si (CONFERENCIA-MM.pdf); "
                       u"código de saída 4 quando algum diverge."_s});
+    parser.addOption({TrabalhadoresOption,
+                      u"Demonstrativos gerados ao mesmo tempo, cada um com sua conexão (padrão: o número de "
+                      u"processadores, %1 nesta máquina)."_s.arg(defaultWorkers()),
+                      u"N"_s});
 }
 
 QStringList BatchOptions::given(const QCommandLineParser& parser)
 {
     QStringList names;
     for (const QString& option : {GerarOption, TodosOption, MesOption, VinculoOption, SaidaOption, SimAnualOption,
-                                  ZeradasOption, RemanejamentosOption, ConferirOption})
+                                  ZeradasOption, RemanejamentosOption, ConferirOption, TrabalhadoresOption})
         if (parser.isSet(option))
             names.append(option);
     return names;
@@ -243,7 +160,18 @@ QString BatchOptions::readFrom(const QCommandLineParser& parser)
             return u"Valor inválido para --"_s + option + u": use sim ou nao."_s;
         *target = *answer;
     }
+    workers = defaultWorkers();
+    if (parser.isSet(TrabalhadoresOption)) {
+        workers = parser.value(TrabalhadoresOption).toInt(&ok);
+        if (!ok || workers < 1 || workers > MaxWorkers)
+            return u"Informe o número de trabalhadores com --trabalhadores (1 a %1)."_s.arg(MaxWorkers);
+    }
     return {};
+}
+
+int BatchOptions::defaultWorkers()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, MaxWorkers);
 }
 
 QString BatchOptions::vinculoWidthError() const
@@ -258,7 +186,8 @@ QString BatchOptions::vinculoWidthError() const
 
 int runBatch(const BatchOptions& options, const core::Folders& folders)
 {
-    ConsolePrompter prompter;
+    BatchConsole console;
+    ConsolePrompter prompter(console);
     core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
     const InterruptionOnSignal interruption(dm);
@@ -269,15 +198,11 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
         if (dm.terminationRequested())
             return 1;
         veror::ProcedureInstaller(dm, prompter).run();
-        PdfSink sink(options.outputFolder);
-        veror::StatementRegistry registry({dm, prompter, sink});
-        veror::registerStatements(registry);
-        TypedValueWindows typedValues(dm, prompter, handler);
-        BatchHost host(options, dm, prompter, registry, sink, typedValues);
-        if (!host.nameVinculo(prompter))
+        BatchWorker worker(options, dm, prompter, console);
+        if (!worker.host().nameVinculo(prompter))
             return 2;
         QString error;
-        const auto chosen = chosenStatements(options, host.year(), registry, error);
+        const auto chosen = chosenStatements(options, worker.host().year(), worker.registry(), error);
         if (!error.isEmpty()) {
             QTextStream(stderr) << error << u'\n';
             return 2;
@@ -286,31 +211,17 @@ int runBatch(const BatchOptions& options, const core::Folders& folders)
             prompter.inform(u">>> Atenção <<<"_s, veror::unapportionedOrdersWarning(orders.size()),
                             core::MessageIcon::Warning);
         removeLeftoverScratchFiles(options.outputFolder);
-        veror::StatementDispatcher dispatcher(host, prompter);
         TerminationSignals::setStage(TerminationSignals::Stage::Statements);
-        int failed = 0;
-        for (const veror::CatalogueEntry* entry : chosen) {
-            if (TerminationSignals::received())
-                break;
-            const int before = sink.written();
-            try {
-                dispatcher.click(*entry);
-            } catch (const std::exception& e) {
-                if (TerminationSignals::received())
-                    break;  // cancelled by the signal: its own message follows
-                handler.handle(e);
-            }
-            if (sink.written() == before) {
-                ++failed;
-                QTextStream(stderr) << u"Não gerado: "_s << entry->caption << u'\n';
-            }
-        }
+        StatementQueue queue(chosen);
+        StatementWorkers(options, dm, worker, console)
+            .run(queue, std::min<int>(options.workers, std::max<int>(chosen.size(), 1)));
         std::optional<bool> agrees = true;
         if (options.review && !TerminationSignals::received())
-            agrees = runReview(registry.services(), sink, handler, host.runContext(), options.annualAnyway);
+            agrees = runReview(worker.registry().services(), worker.sink(), worker.handler(),
+                               worker.host().runContext(), options.annualAnyway);
         if (TerminationSignals::received())
             return TerminationSignals::reportEnd();
-        if (failed > 0 || (chosen.empty() && !options.review) || !agrees)
+        if (queue.notGenerated() > 0 || (chosen.empty() && !options.review) || !agrees)
             return 1;
         return *agrees ? 0 : ReviewDivergesExitCode;
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BatchConsole.h"
+
 #include "core/Prompter.h"
 
 // The prompter of batch runs: messages go to the error stream exactly as the window
@@ -7,7 +9,12 @@
 // questions that matter before the run starts).
 class ConsolePrompter : public core::Prompter {
 public:
+    explicit ConsolePrompter(BatchConsole& console) : m_console(console) {}
+
     void inform(const QString& title, const QString& text, core::MessageIcon icon) override;
     core::Answer ask(const QString& title, const QString& text, bool withCancel, core::Answer defaultAnswer,
                      core::MessageIcon icon) override;
+
+private:
+    BatchConsole& m_console;
 };

@@ -3,7 +3,6 @@
 #include "report/PdfExporter.h"
 
 #include <QDir>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -32,5 +31,5 @@ QString PdfSink::nextPath(const QString& name) const
 void PdfSink::announce(const QString& path)
 {
     ++m_written;
-    QTextStream(stdout) << path << u'\n';
+    m_console.out(path + u'\n');
 }

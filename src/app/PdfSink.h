@@ -1,12 +1,14 @@
 #pragma once
 
+#include "BatchConsole.h"
+
 #include "main/ReportSink.h"
 
 // Batch output: every statement becomes a PDF file in the output folder, its pages
 // written as the engine lays them out.
 class PdfSink : public veror::ReportSink {
 public:
-    explicit PdfSink(QString folder) : m_folder(std::move(folder)) {}
+    PdfSink(QString folder, BatchConsole& console) : m_folder(std::move(folder)), m_console(console) {}
 
     // The file name of the next statement delivered.
     void setFileName(const QString& fileName) { m_fileName = fileName; }
@@ -20,6 +22,7 @@ private:
     void announce(const QString& path);
 
     QString m_folder;
+    BatchConsole& m_console;
     QString m_fileName;
     int m_written = 0;
 };

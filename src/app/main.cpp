@@ -50,7 +50,8 @@ void closeOnTerminationSignal(QObject* owner)
 // Opens the connection as the window does at its creation and reports what it found.
 int checkConnection(const core::Folders& folders)
 {
-    ConsolePrompter prompter;
+    BatchConsole console;
+    ConsolePrompter prompter(console);
     core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
     const InterruptionOnSignal interruption(dm);
@@ -81,7 +82,8 @@ public:
 // starts from it.
 int writeTemplate(const core::Folders& folders, const QString& key, const QString& path)
 {
-    ConsolePrompter prompter;
+    BatchConsole console;
+    ConsolePrompter prompter(console);
     core::DataModule dm(folders, prompter, core::DatabaseCredentials::fromEnvironment());
     core::AppException handler(prompter, [&dm] { dm.reconnect(); });
     try {

@@ -60,7 +60,8 @@ TEST(PdfSink, ReplacesThePreviousFileInOneStep)
     }
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
 
-    PdfSink sink(folder.path());
+    BatchConsole console;
+    PdfSink sink(folder.path(), console);
     sink.setFileName(u"13-1-03.pdf"_s);
     sink.deliver(u"Anexo 01"_s, onePage(), veror::RunContext());
 
