@@ -26,7 +26,10 @@ public:
         });
     }
     // The run goes on on its own connection alone (the conferência).
-    ~CancelOnSignal() { TerminationSignals::setInterruption([&own = m_own] { own.Conexao().cancelOperation(); }); }
+    ~CancelOnSignal()
+    {
+        TerminationSignals::setInterruption([&own = m_own] { own.Conexao().cancelOperation(); });
+    }
     CancelOnSignal(const CancelOnSignal&) = delete;
     CancelOnSignal& operator=(const CancelOnSignal&) = delete;
 

@@ -71,6 +71,15 @@ ProgramInstallation::ProgramInstallation(YearData data)
         u"'João Prefeito', 'Prefeito')"_s);
 }
 
+QStringList ProgramInstallation::rows(const QString& sql) const
+{
+    fb::Connection connection(kaldadb::connectionParams(database()));
+    connection.open();
+    const QStringList result = testing_support::rows(connection, sql);
+    connection.close();
+    return result;
+}
+
 void ProgramInstallation::run(const QString& statements) const
 {
     fb::Connection connection(kaldadb::connectionParams(database()));

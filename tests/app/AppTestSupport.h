@@ -49,6 +49,8 @@ public:
     QString dataFolder() const { return m_installation.root() + u"ARQ2016/"_s; }
     // Runs ";"-separated statements and commits.
     void run(const QString& statements) const;
+    // The rows a query returns, as testing_support::rows gives them.
+    QStringList rows(const QString& sql) const;
     ProgramRun start(const QStringList& arguments) const { return runProgram(program(), arguments); }
 
 private:
