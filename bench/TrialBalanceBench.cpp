@@ -1,6 +1,6 @@
 // Times the December trial balance on a large year against the one aggregate over the
 // daily entries that any trial balance must read (its lower bound), and reports both and
-// their ratio. Goal: the statement within 3 times the bound.
+// their ratio. Goal: the statement within 1.6 times the bound.
 //   trial_balance_bench <program folder of an installation whose year is before 2013>
 #include "core/DataModule.h"
 #include "core/fb/Query.h"
@@ -98,6 +98,6 @@ int main(int argc, char* argv[])
                         << u" s, year-end closing "_s << QString::number(closingSeconds, 'f', 3) << u" s\n"_s
                         << u"December trial balance (computed and laid out, "_s << sink.pages << u" pages): "_s
                         << QString::number(statementSeconds, 'f', 3) << u" s\n"_s << u"ratio: "_s
-                        << QString::number(statementSeconds / boundSeconds, 'f', 2) << u" (goal: at most 3)\n"_s;
+                        << QString::number(statementSeconds / boundSeconds, 'f', 2) << u" (goal: at most 1.6)\n"_s;
     return 0;
 }

@@ -32,8 +32,8 @@ struct PackageRun {
 
 void runDecemberPackage(const ProgramInstallation& installation, int workers, PackageRun& package)
 {
-    package.run = installation.start({u"--todos"_s, u"--mes"_s, u"12"_s, u"--trabalhadores"_s,
-                                      QString::number(workers), u"--saida"_s, package.output.path()});
+    package.run = installation.start({u"--todos"_s, u"--mes"_s, u"12"_s, u"--trabalhadores"_s, QString::number(workers),
+                                      u"--saida"_s, package.output.path()});
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ TEST(ParallelRun, TwoWorkersGiveWhatOneWorkerGives)
               QString(one.run.out).replace(one.output.path(), u"DIR"_s));
     EXPECT_EQ(two.run.err, one.run.err);
     const QStringList files = QDir(one.output.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_TRUE(files.contains(u"13-18-12.pdf"_s) && files.contains(u"13-8-12.pdf"_s)) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(u"13-18-12.pdf"_s) && files.contains(u"13-8-12.pdf"_s))
+        << files.join(u' ').toStdString();
     EXPECT_EQ(QDir(two.output.path()).entryList(QDir::Files, QDir::Name), files);
     for (const QString& file : files)
         EXPECT_EQ(pdfText(QDir(two.output.path()).filePath(file)), pdfText(QDir(one.output.path()).filePath(file)))
@@ -92,12 +93,14 @@ TEST(ParallelRun, FailingStatementFailsTheRunWithoutStoppingTheOthers)
     EXPECT_EQ(QDir(output.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{u"13-1-03.pdf"_s, u"13-17-03.pdf"_s, u"13-19-03.pdf"_s}));
     EXPECT_TRUE(run.err.contains(u"TCE_MV_05.RTM"_s)) << run.err.toStdString();
-    EXPECT_TRUE(run.err.endsWith(u"Não gerado: Anexo 05 - Demonstrativo da Evolução e Execução Orçamentária (Mensal)\n"_s))
+    EXPECT_TRUE(
+        run.err.endsWith(u"Não gerado: Anexo 05 - Demonstrativo da Evolução e Execução Orçamentária (Mensal)\n"_s))
         << run.err.toStdString();
     const QStringList paths = run.out.split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(paths, (QStringList{QDir(output.path()).filePath(u"13-1-03.pdf"_s),
-                                  QDir(output.path()).filePath(u"13-17-03.pdf"_s),
-                                  QDir(output.path()).filePath(u"13-19-03.pdf"_s)}));
+    EXPECT_EQ(
+        paths,
+        (QStringList{QDir(output.path()).filePath(u"13-1-03.pdf"_s), QDir(output.path()).filePath(u"13-17-03.pdf"_s),
+                     QDir(output.path()).filePath(u"13-19-03.pdf"_s)}));
 }
 
 // The number of workers is checked like every other option.

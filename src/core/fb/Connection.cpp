@@ -7,6 +7,13 @@ using namespace Qt::StringLiterals;
 namespace fb {
 namespace {
 
+// The engine's page cache asked for by the program's attachments: 8,192 pages (64 MB of
+// 8 KB pages) instead of the engine's default of 2,048. The statements read the year's
+// large tables over and over; with the default cache, and more so with several
+// statements at once, the engine spends its time replacing pages. The first attachment
+// sets the cache of the database; later ones share it.
+constexpr const char* CacheSetting = "DefaultDbCachePages = 8192";
+
 void addText(Firebird::ThrowStatusWrapper* status, Firebird::IXpbBuilder* dpb, unsigned char tag, const QString& text)
 {
     if (!text.isEmpty())
@@ -92,6 +99,7 @@ void Connection::attach(const std::optional<QByteArray>& createWithCharacterSet,
                 return m_client->provider()->createDatabase(status, path.constData(), dpb->getBufferLength(status),
                                                             dpb->getBuffer(status));
             }
+            dpb->insertString(status, isc_dpb_config, CacheSetting);
             return m_client->provider()->attachDatabase(status, path.constData(), dpb->getBufferLength(status),
                                                         dpb->getBuffer(status));
         });

@@ -5,6 +5,7 @@
 #include "core/fb/Query.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -299,8 +300,12 @@ void TrialBalanceEntries::budgetTypePasses()
         {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s + joins
              + u" and "_s + core::sql::before(u"a.datae"_s, u"L1"_s) + grouping,
          false},
-        {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vapag) as double precision) from viewvapag a"_s
-             + joins + u" and "_s + core::sql::before(u"a.dtpag"_s, u"L1"_s) + grouping,
+        // The payments of the view of paid amounts (completed orders), read from its
+        // tables: the view joins the allocation once more, for nothing here.
+        {u"select "_s + pass
+             + u", b.tipoorc, v.empresa, cast(sum(i.valor) as double precision) from ordpagemp i"
+               u" join ordpag o on o.ordpg = i.ordpg join despes a on a.pkemp = i.pkemp"_s
+             + joins + u" and o.comp = 'S' and "_s + core::sql::before(u"o.dtpag"_s, u"L1"_s) + grouping,
          true},
     };
     for (const Reading& reading : readings) {
@@ -332,51 +337,61 @@ void TrialBalanceEntries::budgetTypePasses()
 
 void TrialBalanceEntries::readLedger()
 {
-    // One pass over the year's entries: the account list takes every one of them, each
-    // sum only the entries it describes. An entry without type is none of the types
-    // singled out: it is kept like any ordinary entry.
-    using core::sql::notEqual;
-    const QString upToLast = core::sql::before(u"datae"_s, u"L1"_s) + u" %F"_s;
-    const QString kept = notEqual(u"ie"_s, u"35"_s) + u" and "_s + upToLast;
-    const QString closing = u"(ie=34 or ie=36) and "_s + upToLast;
-    const QString transfer = u"ie=35 and "_s + upToLast;
-    const QString opening = u"ie in (1,2,3) and extract(month from datae)=1 and extract(day from datae)=1 %F"_s;
-    const auto column = [](const QString& when, const QString& amount) {
-        return u"coalesce(sum(case when "_s + when + u" then "_s + amount + u" end),0)"_s;
-    };
-    QStringList columns;
-    for (const QString& part : {kept, closing})
-        for (const QString& when : {u"datae<:FD"_s, u"datae>=:FD"_s})
-            for (const QString& amount : {u"debit"_s, u"credi"_s})
-                columns.append(column(when + u" and "_s + part, amount));
-    for (const QString& part : {transfer, opening})
-        for (const QString& amount : {u"debit"_s, u"credi"_s})
-            columns.append(column(part, amount));
-    columns.append(u"count(case when "_s + notEqual(u"ie"_s, u"34"_s) + u" and "_s + notEqual(u"ie"_s, u"35"_s)
-                   + u" and "_s + notEqual(u"ie"_s, u"36"_s) + u" and "_s + upToLast + u" then balco end)"_s);
-
+    // One pass over the year's entries, grouped by account, type, day and whether they
+    // are within the vínculo: the engine sums each group once, and the sums are put
+    // together here by what tells them apart (before or within the period, 1 January).
+    // Grouping by the day costs the engine less than telling the periods apart itself.
+    // An entry without type is none of the types singled out: it is kept like any
+    // ordinary entry; one without date is after the period and on no 1 January.
     const auto query = prepare(m_connection,
-                               u"select balco, empresa, "_s + columns.join(u", "_s)
-                                   + u" from condia where balco is not null group by balco, empresa"_s,
+                               u"select balco, empresa, ie, cast(datae as date), case when 1 = 1 %F then 1 else 0 end,"
+                               u" coalesce(sum(debit), 0), coalesce(sum(credi), 0), count(*)"
+                               u" from condia where balco is not null group by 1, 2, 3, 4, 5"_s,
                                m_vinculo, {}, m_first, m_last);
     query->execute();
+    QSet<QString> accounts;
     while (query->next()) {
         const QString balco = query->value(0).toString();
-        m_accountsWithEntries.emplace_back(balco, query->value(1));
-        LedgerColumns& c = m_ledger[balco];
-        int i = 2;
-        for (AccountSums* sums : {&c.kept, &c.closing}) {
-            sums->previousDebit += query->value(i++).toDecimal();
-            sums->previousCredit += query->value(i++).toDecimal();
-            sums->monthDebit += query->value(i++).toDecimal();
-            sums->monthCredit += query->value(i++).toDecimal();
+        const core::Value empresa = query->value(1);
+        if (const QString key = balco + u'\x1f' + (empresa.isNull() ? u" null "_s : empresa.toString());
+            !accounts.contains(key)) {
+            accounts.insert(key);
+            m_accountsWithEntries.emplace_back(balco, empresa);
         }
-        c.transferDebit += query->value(i++).toDecimal();
-        c.transferCredit += query->value(i++).toDecimal();
-        c.openingDebit += query->value(i++).toDecimal();
-        c.openingCredit += query->value(i++).toDecimal();
-        c.yearEndCount += query->value(i).toInt();
+        LedgerColumns& c = m_ledger[balco];
+        if (query->value(4).toInt() == 0)
+            continue;  // outside the vínculo: the account is listed, its entries not summed
+        const int ie = query->value(2).isNull() ? -1 : query->value(2).toInt();
+        const QDate day = query->value(3).isNull() ? QDate() : query->value(3).toDate();
+        const Decimal debit = query->value(5).toDecimal();
+        const Decimal credit = query->value(6).toDecimal();
+        if (day.isValid() && day <= m_last)
+            addToColumns(c, ie, day < m_first, debit, credit, query->value(7).toInt());
+        if (day.isValid() && day.month() == 1 && day.day() == 1 && ie >= 1 && ie <= 3) {
+            c.openingDebit += debit;
+            c.openingCredit += credit;
+        }
     }
+}
+
+// A group of entries up to the period's last day, before the period or within it.
+void TrialBalanceEntries::addToColumns(LedgerColumns& c, int ie, bool previous, const Decimal& debit,
+                                       const Decimal& credit, int count)
+{
+    const auto add = [&](AccountSums& sums) {
+        (previous ? sums.previousDebit : sums.monthDebit) += debit;
+        (previous ? sums.previousCredit : sums.monthCredit) += credit;
+    };
+    if (ie == 35) {
+        c.transferDebit += debit;
+        c.transferCredit += credit;
+        return;
+    }
+    add(c.kept);
+    if (ie == 34 || ie == 36)
+        add(c.closing);
+    else
+        c.yearEndCount += count;
 }
 
 Decimal TrialBalanceEntries::yearEndBalance(const QString& account, bool creditBalance) const

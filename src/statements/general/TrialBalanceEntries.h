@@ -82,6 +82,8 @@ private:
     };
 
     void readLedger();
+    static void addToColumns(LedgerColumns& c, int ie, bool previous, const core::Decimal& debit,
+                             const core::Decimal& credit, int count);
     // Debits minus credits (or the reverse) of the entries of every type but 34, 35, 36.
     core::Decimal yearEndBalance(const QString& account, bool creditBalance) const;
     void marker(const QString& caption, int ie);
