@@ -40,4 +40,12 @@ QString plus(const QString& a, const QString& b)
     return u"(COALESCE("_s + a + u", 0) + COALESCE("_s + b + u", 0))"_s;
 }
 
+QString blobText(const QString& column, const QString& name)
+{
+    const QString fits = u"CHAR_LENGTH("_s + column + u") <= "_s + QString::number(BlobTextFits);
+    return u"CASE WHEN "_s + fits + u" THEN CAST("_s + column + u" AS VARCHAR("_s + QString::number(BlobTextFits)
+        + u")) END AS "_s + name + u", CASE WHEN NOT "_s + fits + u" THEN "_s + column + u" END AS "_s + name
+        + LongTextSuffix;
+}
+
 }  // namespace core::sql

@@ -43,4 +43,12 @@ QString notLike(const QString& column, const QString& pattern);
 // `a + b`, with an empty side counted as 0: "(COALESCE(a, 0) + COALESCE(b, 0))".
 QString plus(const QString& a, const QString& b);
 
+// A text blob read as a varchar where it fits one, as the blob only beyond: over a
+// network every blob costs round trips of its own, a varchar none. Gives two columns,
+// `name` (the text up to BlobTextFits characters) and `name` + LongTextSuffix (the blob,
+// only when longer); fb::appendRows puts them back together in the field `name`.
+QString blobText(const QString& column, const QString& name);
+constexpr int BlobTextFits = 2000;
+inline const QString LongTextSuffix = QStringLiteral("__INTEIRO");
+
 }  // namespace core::sql

@@ -2,6 +2,7 @@
 
 #include "core/Dataset.h"
 #include "core/Error.h"
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 #include "core/fb/QueryTable.h"
 
@@ -84,4 +85,31 @@ TEST(QueryTable, ColumnWithoutFieldFailsAtOnce)
         EXPECT_TRUE(e.message().contains(u"SALDOO"_s)) << e.message().toStdString();
     }
     EXPECT_EQ(table.totalRowCount(), 0);
+}
+
+// A text blob read as a varchar where it fits, the blob beyond: whatever its length the
+// field gets the whole text, accents and all; an empty blob stays empty.
+TEST(QueryTable, BlobTextArrivesWholeWhateverItsLength)
+{
+    testing_support::ScratchDatabase db;
+    db.run(u"CREATE TABLE OBJ (ID INTEGER, PRODU BLOB SUB_TYPE TEXT);"_s);
+    const QString longText = QString(u"Pavimentação da rua São João, "_s).repeated(100);  // 3,000 characters
+    const QString shortText = u"Aquisição de material de construção"_s;
+    for (const auto& [id, text] : {std::pair{1, shortText}, std::pair{2, longText}}) {
+        fb::Query insert(db.connection(), u"INSERT INTO OBJ VALUES (:ID, :PRODU)"_s);
+        insert.bind(u"ID"_s, id).bind(u"PRODU"_s, text);
+        insert.execute();
+    }
+    db.run(u"INSERT INTO OBJ VALUES (3, NULL);"_s);
+    core::Dataset table(u"obras"_s, {{u"ID"_s, FieldType::Integer}, {u"PRODU"_s, FieldType::String}});
+
+    fb::Query query(db.connection(),
+                    u"SELECT ID, "_s + core::sql::blobText(u"PRODU"_s, u"PRODU"_s) + u" FROM OBJ ORDER BY ID"_s);
+    query.execute();
+    fb::appendRows(query, table);
+
+    ASSERT_EQ(table.totalRowCount(), 3);
+    EXPECT_EQ(table.value(0, 1).toString(), shortText);
+    EXPECT_EQ(table.value(1, 1).toString(), longText);
+    EXPECT_TRUE(table.value(2, 1).isNull());
 }

@@ -48,7 +48,7 @@ QString TFrmAnexo25::obrasSql(const QString& vinculoCondition) const
     // The value of a commitment is what was committed less what was cancelled; a
     // commitment never cancelled leaves ANULA empty and keeps its whole value.
     const QString valor = core::sql::difference(u"A.VADEM"_s, u"A.ANULA"_s);
-    return u"SELECT A.NEMPG, B.CFPRO, A.PRODU, "_s + valor
+    return u"SELECT A.NEMPG, B.CFPRO, "_s + core::sql::blobText(u"A.PRODU"_s, u"PRODU"_s) + u", "_s + valor
         + u" AS VALOR FROM DESPES A LEFT JOIN DESDIS B ON (B.FICHA = A.FICHA) "
           u"WHERE B.CATEC LIKE '4.4.90.51%' AND (A.INCORPA = 'N' OR A.INCORPA IS NULL) "
           u"AND A.TPEM IN ('OR', 'ES', 'GL') AND CAST("_s

@@ -3,6 +3,7 @@
 #include "MonthPayments.h"
 
 #include "core/DataModule.h"
+#include "core/SqlConditions.h"
 #include "core/fb/Query.h"
 #include "core/fb/QueryTable.h"
 #include "main/ReportBinding.h"
@@ -17,8 +18,9 @@ using core::FieldType;
 // Every cheque of an order, once for each commitment the order paid; the list prints
 // the cheque on its first commitment's line and the other commitments under it.
 const QString ChequesSql = u"SELECT A.DTPAG, CHEQORD.CONTA, CHEQORD.CHEQN, CHEQORD.VALOR, CHEQORD.ORDPG, "
-                           u"DESPES.PRODU, DESFOR.NOME, DESPES.PROC AS PROCESSO FROM "_s
-    + MonthPayments::source() + u" INNER JOIN CHEQORD ON CHEQORD.ORDPG = A.ORDPG"_s;
+                           u"DESFOR.NOME, DESPES.PROC AS PROCESSO, "_s
+    + core::sql::blobText(u"DESPES.PRODU"_s, u"PRODU"_s) + u" FROM "_s + MonthPayments::source()
+    + u" INNER JOIN CHEQORD ON CHEQORD.ORDPG = A.ORDPG"_s;
 
 std::vector<core::FieldDef> chequesFields()
 {
