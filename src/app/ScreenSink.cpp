@@ -10,12 +10,34 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void checkDefaultPrinter()
+{
+    // The data layer's own text: the application handler shows it as the known message.
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw core::DatasetError(u"There is no default printer currently selected"_s);
+}
+
+}  // namespace
+
+// The printer takes the pages as they are laid out; the preview keeps them all, to turn
+// them back and forth.
+void ScreenSink::print(const QString& name, report::ReportRun& report, const veror::RunContext& context)
+{
+    if (context.preview) {
+        deliver(name, report.pages(), context);
+        return;
+    }
+    checkDefaultPrinter();
+    QPrinter printer;
+    report::printReport(printer, report, context.copies);
+}
+
 void ScreenSink::deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext& context)
 {
     if (!context.preview) {
-        // The data layer's own text: the application handler shows it as the known message.
-        if (QPrinterInfo::defaultPrinter().isNull())
-            throw core::DatasetError(u"There is no default printer currently selected"_s);
+        checkDefaultPrinter();
         QPrinter printer;
         report::printPages(printer, pages, context.copies);
         return;

@@ -19,6 +19,7 @@ class ScreenSink : public veror::ReportSink {
 public:
     void setParent(QWidget* parent) { m_parent = parent; }
     void deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext& context) override;
+    void print(const QString& name, report::ReportRun& report, const veror::RunContext& context) override;
 
     // The PDF name a preview offers: "Anexo 01 - 03-2016.pdf".
     static QString pdfFileName(const QString& name, const veror::RunContext& context);

@@ -255,23 +255,43 @@ TEST(PdfOutput, ShadingLiesBeneathTheText)
     EXPECT_EQ(grey(90, 12), 255);          // outside: white
 }
 
+// Laid-out pages, or a report laid out as it prints: the copies are collated, the
+// report and then the report again, each page whole.
 TEST(PdfOutput, PrinterMakesTheCopiesAsked)
 {
     core::Dataset data = trialBalance();
     const std::vector<Page> pages = trialBalancePages(data);
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(u"copias.pdf"_s);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printPages(printer, pages, 3);
-    const QString info = run(u"pdfinfo"_s, {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+6\\n"_s))) << info.toStdString();
-    // The copies are collated: the report, then the report again.
-    const QStringList text = pdfPages(pdf);
-    ASSERT_EQ(text.size(), 6);
-    EXPECT_TRUE(text[2].contains(u"Página 1 de 2"_s));
-    EXPECT_TRUE(text[5].contains(u"Página 2 de 2"_s));
+    class LaidOutAgain : public ReportRun {
+    public:
+        explicit LaidOutAgain(const std::vector<Page>& pages) : m_pages(pages) {}
+        std::vector<Page> pages() override { return m_pages; }
+        int stream(const std::function<void(Page&&)>& deliver) override
+        {
+            for (Page page : m_pages)
+                deliver(std::move(page));
+            return static_cast<int>(m_pages.size());
+        }
+
+    private:
+        const std::vector<Page>& m_pages;
+    } report(pages);
+    for (const bool streamed : {false, true}) {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"copias.pdf"_s);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (streamed)
+            printReport(printer, report, 3);
+        else
+            printPages(printer, pages, 3);
+        const QString info = run(u"pdfinfo"_s, {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+6\\n"_s))) << info.toStdString();
+        const QStringList text = pdfPages(pdf);
+        ASSERT_EQ(text.size(), 6);
+        EXPECT_TRUE(text[2].contains(u"Página 1 de 2"_s));
+        EXPECT_TRUE(text[5].contains(u"Página 2 de 2"_s));
+    }
 }
 
 }  // namespace
