@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFormats.h"
+
 #include <QStringList>
 
 class QCommandLineParser;
@@ -10,12 +12,13 @@ class Folders;
 
 // The command-line generation of statements:
 //   tcemv8 --gerar INS/ANEXO[,INS/ANEXO...] | --todos  --mes M  [--vinculo GRUPO[/CODIGO]]
-//          [--saida DIR] [--sim-anual] [--zeradas sim|nao] [--remanejamentos sim|nao]
-//   tcemv8 --conferir --mes M [--sim-anual] [--saida DIR]   (also beside --gerar or --todos)
+//          [--saida DIR] [--formato pdf|xlsx|pdf,xlsx] [--sim-anual] [--zeradas sim|nao]
+//          [--remanejamentos sim|nao]
+//   tcemv8 --conferir --mes M [--sim-anual] [--saida DIR] [--formato ...]   (also beside --gerar or --todos)
 // Each statement runs through the same dispatch as a click in the window, its
-// questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf. The
-// conferência checks the month's statements against each other: DIR/CONFERENCIA-MM.pdf
-// and one line per check on the standard output.
+// questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf and/or
+// .xlsx. The conferência checks the month's statements against each other:
+// DIR/CONFERENCIA-MM.pdf (and/or .xlsx) and one line per check on the standard output.
 struct BatchOptions {
     QStringList keys;  // empty with `all`
     bool all = false;
@@ -23,6 +26,7 @@ struct BatchOptions {
     QString vinculoGrupo;
     QString vinculoCodigo;
     QString outputFolder;
+    OutputFormats formats;  // --formato
     bool annualAnyway = false;
     bool zeroBalances = true;
     bool reallocations = true;

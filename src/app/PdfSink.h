@@ -1,25 +1,32 @@
 #pragma once
 
+#include "OutputFormats.h"
+
 #include "main/ReportSink.h"
 
-// Batch output: every statement becomes a PDF file in the output folder, its pages
-// written as the engine lays them out.
+// Batch output: every statement becomes a PDF file in the output folder, a spreadsheet
+// beside it, or both, as the run asks; both are written from one layout of the report,
+// the pages as the engine lays them out.
 class PdfSink : public veror::ReportSink {
 public:
-    explicit PdfSink(QString folder) : m_folder(std::move(folder)) {}
+    explicit PdfSink(QString folder, OutputFormats formats = {}) : m_folder(std::move(folder)), m_formats(formats) {}
 
-    // The file name of the next statement delivered.
+    // The file name of the next statement delivered, with ".pdf": its spreadsheet takes
+    // the same name with ".xlsx".
     void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // The statements whose files were all written.
     int written() const { return m_written; }
 
+    // Pages alone carry no values: only the PDF.
     void deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext& context) override;
     void print(const QString& name, report::ReportRun& report, const veror::RunContext& context) override;
 
 private:
-    QString nextPath(const QString& name) const;
-    void announce(const QString& path);
+    QString nextPath(const QString& name, const QString& suffix) const;
+    static void announce(const QString& path);
 
     QString m_folder;
+    OutputFormats m_formats;
     QString m_fileName;
     int m_written = 0;
 };

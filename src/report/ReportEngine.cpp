@@ -33,8 +33,9 @@ std::vector<core::Value> snapshot(const Pipeline& pipeline)
 // then the last footers and the summary.
 class BandFlow {
 public:
-    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer, BandSpool& spool)
-        : m_report(report), m_layout(layout), m_renderer(renderer), m_spool(spool)
+    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer, BandSpool& spool,
+             PrintedBandListener* listener)
+        : m_report(report), m_layout(layout), m_renderer(renderer), m_spool(spool), m_listener(listener)
     {}
 
     // Lays out every band into the spool, in print order.
@@ -58,6 +59,7 @@ private:
     const ReportLayout& m_layout;
     const BandRenderer& m_renderer;
     BandSpool& m_spool;
+    PrintedBandListener* m_listener;
     std::vector<FlowBlock> m_blocks;
     std::vector<PlacedBand> m_bands;
     std::vector<int> m_groupStart;  // per level: index of the group's first block
@@ -83,6 +85,8 @@ int BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& val
     m_blocks.push_back(std::move(block));
     m_bands.push_back(
         PlacedBand{.kind = kind, .level = level, .continued = repeated, .headings = band->band->holdsHeadings()});
+    if (m_listener && !repeated)
+        m_listener->printed(PrintedBand{kind, level, std::move(laid->cells)});
     m_spool.append(*laid);
     return static_cast<int>(m_blocks.size()) - 1;
 }
@@ -132,6 +136,11 @@ void BandFlow::emitNoData()
     message.text = u"Não há dados para imprimir."_s;
     message.align = HAlign::Center;
     laid.items.push_back(message);
+    if (m_listener) {
+        PrintedCell cell;
+        cell.text = message.text;
+        m_listener->printed(PrintedBand{BandKind::NoData, -1, {cell}});
+    }
     m_blocks.push_back(FlowBlock{.height = laid.height});
     m_bands.push_back(PlacedBand{.kind = BandKind::NoData});
     m_spool.append(laid);
@@ -318,14 +327,14 @@ void ReportEngine::onTotalLine(const QString& totalName, TotalLineFilter filter)
     m_totalFilters[totalName] = std::move(filter);
 }
 
-std::vector<Page> ReportEngine::run(Progress* progress)
+std::vector<Page> ReportEngine::run(Progress* progress, PrintedBandListener* listener)
 {
     std::vector<Page> pages;
-    stream([&](Page&& page) { pages.push_back(std::move(page)); }, progress);
+    stream([&](Page&& page) { pages.push_back(std::move(page)); }, progress, listener);
     return pages;
 }
 
-int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* progress)
+int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* progress, PrintedBandListener* listener)
 {
     BoundReport bound(m_layout, m_pipelines, m_elementHooks, m_bandHooks, m_totalFilters);
     std::map<const Pipeline*, std::vector<core::Value>> otherRows;
@@ -354,8 +363,12 @@ int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* p
     const LaidBand footer = fixedBand(BandKind::PageFooter);
 
     BandSpool spool;
-    BandFlow flow(bound, m_layout, renderer, spool);
+    BandFlow flow(bound, m_layout, renderer, spool, listener);
+    if (listener)
+        listener->printed(PrintedBand{BandKind::PageHeader, -1, header.cells});
     flow.walk(progress);
+    if (listener)
+        listener->printed(PrintedBand{BandKind::PageFooter, -1, footer.cells});
 
     const QSizeF sheet = m_layout.page.sizeMm();
     const Margins& margins = m_layout.page.margins;

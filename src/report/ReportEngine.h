@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "Pipeline.h"
+#include "PrintedBand.h"
 #include "Progress.h"
 #include "ReportHooks.h"
 #include "ReportLayout.h"
@@ -42,12 +43,14 @@ public:
 
     // Throws LayoutError (binding), core::Error (a mask that cannot be compiled) or
     // core::Cancelled (progress->cancelled() turned true).
-    std::vector<Page> run(Progress* progress = nullptr);
+    // `listener`, when given, is told of every band with the values it printed.
+    std::vector<Page> run(Progress* progress = nullptr, PrintedBandListener* listener = nullptr);
     // As run(), but hands the pages to `deliver` in order, one at a time, and returns
     // their count: a long report written straight to a file never holds more than the
     // page being written. The laid-out bands wait in a temporary file until the page
     // count is known. Throws as run() does, and whatever `deliver` throws.
-    int stream(const std::function<void(Page&&)>& deliver, Progress* progress = nullptr);
+    int stream(const std::function<void(Page&&)>& deliver, Progress* progress = nullptr,
+               PrintedBandListener* listener = nullptr);
 
 private:
     ReportLayout m_layout;
