@@ -55,7 +55,10 @@ PrintedCell printedCell(const Element& element, const QRectF& rect, const QStrin
     cell.heading = element.role == ColumnHeadingRole;
     if (fromValue && isNumber(value) && !padsCode(mask)) {
         cell.type = PrintedCell::Type::Number;
-        cell.amount = formatter.printedAmount(value);
+        // The figure as printed: a double is formatted from its 15 significant digits, which
+        // may round the last decimal otherwise than the value's exact conversion would.
+        const auto printed = printedAmount(text);
+        cell.amount = printed ? printed->first : formatter.printedAmount(value);
         cell.mask = mask;
     } else if (fromValue && std::holds_alternative<QDate>(value.storage())) {
         cell.type = PrintedCell::Type::Date;

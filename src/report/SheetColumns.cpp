@@ -15,7 +15,7 @@ bool holdsText(const Element& element)
 }
 
 // The extents of the texts the columns come from: the detail's, else every band's but
-// the page's own and those wider than half the page (titles, names across the sheet).
+// the page's own, leaving out those wider than half the page (titles, names across it).
 std::vector<QRectF> columnTexts(const ReportLayout& layout)
 {
     std::vector<QRectF> detail, narrow;
@@ -25,11 +25,10 @@ std::vector<QRectF> columnTexts(const ReportLayout& layout)
             if (!holdsText(element))
                 continue;
             const QRectF rect(element.x, element.y, element.width, element.height);
-            if (element.width > halfWidth)
-                continue;
             if (band.kind == BandKind::Detail)
                 detail.push_back(rect);
-            else if (band.kind != BandKind::PageHeader && band.kind != BandKind::PageFooter)
+            else if (band.kind != BandKind::PageHeader && band.kind != BandKind::PageFooter
+                     && element.width <= halfWidth)
                 narrow.push_back(rect);
         }
     return detail.empty() ? narrow : detail;

@@ -19,7 +19,8 @@ bool sameSpan(const QRectF& a, const QRectF& b)
 }
 
 // Puts the cell in its column; when that is taken, in the nearest free one to its right
-// or left; with none free, a text joins the text there.
+// or left; with none free, in a column after the layout's: a figure is never merged
+// into another cell.
 void put(SheetLine& line, int column, PrintedCell cell, int columnCount)
 {
     for (int step = 0; step < columnCount; ++step)
@@ -28,9 +29,10 @@ void put(SheetLine& line, int column, PrintedCell cell, int columnCount)
                 line.cells.emplace(c, std::move(cell));
                 return;
             }
-    PrintedCell& there = line.cells.at(column);
-    there.text += u' ' + cell.text;
-    there.type = PrintedCell::Type::Text;
+    int extra = columnCount;
+    while (line.cells.contains(extra))
+        ++extra;
+    line.cells.emplace(extra, std::move(cell));
 }
 
 std::vector<SheetLine> textLines(std::vector<const PrintedCell*> cells, const SheetColumns& columns)

@@ -25,6 +25,8 @@ const QString ScratchName = u"planilha.xlsx"_s;
 // the report's (7 to 8 points): a column of the page takes about one unit per 1.4 mm.
 constexpr double MillimetresPerCharacter = 1.4;
 constexpr double LineHeightPoints = 12.75;
+// A column past the layout's, for a text whose column was taken.
+constexpr double ExtraColumnWidth = 12;
 
 // The spreadsheet's number format for a FormatFloat-style mask: the digits after the
 // decimal point as the mask has them, thousands separated when it asks, "%" kept (the
@@ -132,8 +134,11 @@ void XlsxExporter::writeLine(const SheetLine& line)
         worksheet_freeze_panes(m_sheet, m_row + 1, 0);
         check(worksheet_repeat_rows(m_sheet, m_row, m_row));
     }
-    for (const auto& [column, cell] : line.cells)
+    for (const auto& [column, cell] : line.cells) {
+        if (column >= static_cast<int>(m_widths.size()))
+            m_widths.resize(column + 1, ExtraColumnWidth);
         writeCell(column, cell);
+    }
     ++m_row;
 }
 
@@ -186,8 +191,8 @@ lxw_format* XlsxExporter::format(const QString& numberFormat, bool bold, bool he
 void XlsxExporter::finish()
 {
     if (m_headingsRow >= 0 && m_row > m_headingsRow)
-        check(worksheet_autofilter(m_sheet, m_headingsRow, 0, m_row - 1, m_columns.count() - 1));
-    for (int c = 0; c < m_columns.count(); ++c)
+        check(worksheet_autofilter(m_sheet, m_headingsRow, 0, m_row - 1, static_cast<int>(m_widths.size()) - 1));
+    for (int c = 0; c < static_cast<int>(m_widths.size()); ++c)
         check(worksheet_set_column(m_sheet, c, c, m_widths[c], nullptr));
     const lxw_error closed = workbook_close(m_workbook);
     m_workbook = nullptr;

@@ -23,23 +23,25 @@ using namespace report::test;
 namespace {
 
 // Expenses of two organs: fichas that are codes with zeros, accounts with dots, amounts
-// up to the largest the statements print, a rate printed with "%" and a date.
+// up to the largest the statements print, a rate printed with "%" (one a ratio that prints
+// as 21,41% though its value converted to four decimals would round to 21,42) and a date.
 core::Dataset expenses()
 {
-    return table(u"despesas"_s,
-                 {text(u"ORGAO"_s),
-                  text(u"NORGAO"_s),
-                  {u"FICHA"_s, core::FieldType::Integer, 0, 0, false},
-                  text(u"CONTA"_s),
-                  money(u"MES"_s),
-                  money(u"ACUMULADO"_s),
-                  {u"TAXA"_s, core::FieldType::Double, 0, 0, false},
-                  {u"DATA"_s, core::FieldType::Date, 0, 0, false}},
-                 {{u"02"_s, u"SECRETARIA DE EDUCAÇÃO"_s, 292, u"1721.01.05.05"_s, cents(99999999999999),
-                   cents(123456), 12.5, QDate(2016, 3, 31)},
-                  {u"02"_s, u"SECRETARIA DE EDUCAÇÃO"_s, 7, u"3.3.90.30.00"_s, cents(1), cents(-5050), -0.125,
-                   QDate(2016, 3, 1)},
-                  {u"03"_s, u"SECRETARIA DE SAÚDE"_s, 10, u"3.1.90.11.00"_s, cents(0), cents(2), 0.0, QDate()}});
+    return table(
+        u"despesas"_s,
+        {text(u"ORGAO"_s),
+         text(u"NORGAO"_s),
+         {u"FICHA"_s, core::FieldType::Integer, 0, 0, false},
+         text(u"CONTA"_s),
+         money(u"MES"_s),
+         money(u"ACUMULADO"_s),
+         {u"TAXA"_s, core::FieldType::Double, 0, 0, false},
+         {u"DATA"_s, core::FieldType::Date, 0, 0, false}},
+        {{u"02"_s, u"SECRETARIA DE EDUCAÇÃO"_s, 292, u"1721.01.05.05"_s, cents(99999999999999), cents(123456), 12.5,
+          QDate(2016, 3, 31)},
+         {u"02"_s, u"SECRETARIA DE EDUCAÇÃO"_s, 7, u"3.3.90.30.00"_s, cents(1), cents(-5050), -0.125,
+          QDate(2016, 3, 1)},
+         {u"03"_s, u"SECRETARIA DE SAÚDE"_s, 10, u"3.1.90.11.00"_s, cents(0), cents(2), 21.414999999, QDate()}});
 }
 
 // The layout of fixtures/sheet-export.json bound to the expenses, with a statement's own
@@ -66,7 +68,7 @@ const QStringList ExpectedLines = {
     u"A5:00007 | B5:3.3.90.30.00 | C5=0.01 [#,##0.00] | D5=-50.5 [#,##0.00] | E5=-0.0013 [#,##0.00%] | "
     u"F5@2016-03-01 [dd/mm/yyyy]"_s,
     u"A6:03 | B6:SECRETARIA DE SAÚDE"_s,
-    u"A7:00010 | B7:3.1.90.11.00 | C7=0 [#,##0.00] | D7=0.02 [#,##0.00] | E7=0 [#,##0.00%]"_s,
+    u"A7:00010 | B7:3.1.90.11.00 | C7=0 [#,##0.00] | D7=0.02 [#,##0.00] | E7=0.2141 [#,##0.00%]"_s,
     u"A8:TOTAL GERAL | C8=1000000000000 [#,##0.00] | D8=1184.08 [#,##0.00]"_s,
     u"A9:Saldo a aplicar | C9=1234.56 [#,##0.00]"_s,
 };
@@ -77,8 +79,8 @@ const QStringList ExpectedLines = {
 // number, the headings as one row (a heading over two columns joined to each), every
 // group heading, row and total. Amounts are numbers of the printed value (the largest
 // exact, a total the printed total, an amount a statement wrote itself too), the rate a
-// percentage of the printed rate ("-0,13%", not -0.125 %), the date a date, fichas and accounts text with their zeros and dots; the
-// headings stay in view and filter the rows.
+// percentage of the printed rate ("-0,13%", not -0.125 %; "21,41%"), the date a date, fichas and accounts text with
+// their zeros and dots; the headings stay in view and filter the rows.
 TEST(SheetExport, HoldsThePrintedFiguresAsNumbersAndCodesAsText)
 {
     QTemporaryDir folder;

@@ -20,8 +20,8 @@ struct XlsxSheet {
     QString error;  // why the file could not be read; empty when it was
     int sheets = 0;
     QString name;
-    QString freeze;  // the first cell below the frozen rows ("A11")
-    QString filter;  // the auto-filter's range ("A10:O95")
+    QString freeze;                           // the first cell below the frozen rows ("A11")
+    QString filter;                           // the auto-filter's range ("A10:O95")
     std::vector<std::vector<XlsxCell>> rows;  // every row, empty ones included
 
     // Each row with cells as one line: "A1:ANEXO TC-05 | F3=1000.5 [#,##0.00] | G3@2016-12-31".
