@@ -79,8 +79,9 @@ const QStringList ExpectedLines = {
 // number, the headings as one row (a heading over two columns joined to each), every
 // group heading, row and total. Amounts are numbers of the printed value (the largest
 // exact, a total the printed total, an amount a statement wrote itself too), the rate a
-// percentage of the printed rate ("-0,13%", not -0.125 %; "21,41%"), the date a date, fichas and accounts text with
-// their zeros and dots; the headings stay in view and filter the rows.
+// percentage of the printed rate ("-0,13%", not -0.125 %; "21,41%"), the date a date,
+// fichas and accounts text with their zeros and dots; the headings stay in view and
+// filter the rows.
 TEST(SheetExport, HoldsThePrintedFiguresAsNumbersAndCodesAsText)
 {
     QTemporaryDir folder;
