@@ -1,7 +1,7 @@
 // Time and peak memory to lay out and write a 1,000-page report of a 10-column statement
 // (code, name and eight amounts; a group per class with totals; "Página N de M") as a PDF
-// or as a spreadsheet (XLSX), the pages going to the PDF, the rows to the spreadsheet as
-// the engine lays them out.
+// or as a spreadsheet (XLSX), the pages going to the PDF as the engine lays them out; the
+// spreadsheet alone lays out no pages, its rows written as the bands are laid out.
 // Goals on the project's 2-core machine: 1,000 pages in under 5 s with a peak under
 // 150 MB, and memory flat in the page count (in the row count for the spreadsheet). Run
 // it at 64000 and at 128000 rows: the memory the report takes beyond its data must stay
@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
     int pages = 0;
     if (spreadsheet) {
         report::XlsxExporter sheet(path, u"Benchmark"_s, engine.layout());
-        pages = engine.stream([](report::Page&&) {}, nullptr, &sheet);
+        engine.tabulate(sheet);
         sheet.finish();
     } else {
         report::PdfExporter pdf(path, u"Benchmark"_s);
@@ -122,7 +122,8 @@ int main(int argc, char* argv[])
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const long peakMb = memoryMb("VmHWM");
 
-    QTextStream(stdout) << rows << u" rows, "_s << pages << u" pages: "_s << QString::number(seconds, 'f', 2)
+    const QString size = spreadsheet ? u"%1 rows"_s.arg(rows) : u"%1 rows, %2 pages"_s.arg(rows).arg(pages);
+    QTextStream(stdout) << size << u": "_s << QString::number(seconds, 'f', 2)
                         << (spreadsheet ? u" s with the spreadsheet ("_s : u" s with the PDF ("_s)
                         << QString::number(cpuSeconds, 'f', 2) << u" s of CPU; goal: under 5 s for 1,000 pages), "_s
                         << u"peak memory "_s << peakMb << u" MB (goal: under 150 MB), of which "_s << peakMb - dataMb

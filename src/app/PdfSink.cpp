@@ -28,12 +28,10 @@ void PdfSink::print(const QString& name, report::ReportRun& report, const veror:
         pdf.emplace(pdfPath, name);
     if (m_formats.xlsx)
         sheet.emplace(sheetPath, name, report.layout());
-    report.stream(
-        [&pdf](report::Page&& page) {
-            if (pdf)
-                pdf->add(page);
-        },
-        sheet ? &*sheet : nullptr);
+    if (pdf)
+        report.stream([&pdf](report::Page&& page) { pdf->add(page); }, sheet ? &*sheet : nullptr);
+    else
+        report.tabulate(*sheet);
     if (sheet)
         sheet->finish();
     if (pdf)

@@ -84,6 +84,11 @@ int ReportBinding::stream(const std::function<void(report::Page&&)>& deliver, re
     return m_engine.stream(deliver, m_progress, listener);
 }
 
+void ReportBinding::tabulate(report::PrintedBandListener& listener)
+{
+    m_engine.tabulate(listener, m_progress);
+}
+
 bool ReportBinding::hasElement(const QString& name) const
 {
     return anyElement(layout(), [&](const report::Element& element) { return element.name == name; });

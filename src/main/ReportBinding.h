@@ -55,6 +55,7 @@ public:
     std::vector<report::Page> pages(report::PrintedBandListener* listener = nullptr) override;
     int stream(const std::function<void(report::Page&&)>& deliver,
                report::PrintedBandListener* listener = nullptr) override;
+    void tabulate(report::PrintedBandListener& listener) override;
 
 private:
     bool hasElement(const QString& name) const;

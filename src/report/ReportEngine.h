@@ -51,8 +51,14 @@ public:
     // count is known. Throws as run() does, and whatever `deliver` throws.
     int stream(const std::function<void(Page&&)>& deliver, Progress* progress = nullptr,
                PrintedBandListener* listener = nullptr);
+    // Only tells `listener` of the bands, laying out no pages: a spreadsheet alone takes
+    // the same memory however long the report. Throws as run() does.
+    void tabulate(PrintedBandListener& listener, Progress* progress = nullptr);
 
 private:
+    // Pages to `deliver` when given, else none.
+    int layOut(const std::function<void(Page&&)>* deliver, Progress* progress, PrintedBandListener* listener);
+
     ReportLayout m_layout;
     std::map<QString, Pipeline*> m_pipelines;
     std::map<QString, ElementHook> m_elementHooks;

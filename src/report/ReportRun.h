@@ -21,6 +21,8 @@ public:
     virtual std::vector<Page> pages(PrintedBandListener* listener = nullptr) = 0;
     // Hands the pages to `deliver` in order and returns their count.
     virtual int stream(const std::function<void(Page&&)>& deliver, PrintedBandListener* listener = nullptr) = 0;
+    // The bands for the listener alone, without pages.
+    virtual void tabulate(PrintedBandListener& listener) = 0;
 };
 
 }  // namespace report

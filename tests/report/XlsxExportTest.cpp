@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <SheetReader.h>
 #include <gtest/gtest.h>
 
@@ -84,22 +86,31 @@ const QStringList ExpectedLines = {
 // filter the rows.
 TEST(SheetExport, HoldsThePrintedFiguresAsNumbersAndCodesAsText)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"despesas.xlsx"_s);
-    ExpenseReport report;
-    XlsxExporter sheet(path, u"Anexo 05"_s, report.engine.layout());
-    const int pages = report.engine.stream([](Page&&) {}, nullptr, &sheet);
-    sheet.finish();
+    // Beside the pages of a PDF, or alone without pages: the same sheet.
+    const std::pair<const char*, std::function<void(ExpenseReport&, XlsxExporter&)>> ways[] = {
+        {"with the pages",
+         [](ExpenseReport& report, XlsxExporter& sheet) {
+             EXPECT_EQ(report.engine.stream([](Page&&) {}, nullptr, &sheet), 1);
+         }},
+        {"alone", [](ExpenseReport& report, XlsxExporter& sheet) { report.engine.tabulate(sheet); }},
+    };
+    for (const auto& [way, write] : ways) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"despesas.xlsx"_s);
+        ExpenseReport report;
+        XlsxExporter sheet(path, u"Anexo 05"_s, report.engine.layout());
+        write(report, sheet);
+        sheet.finish();
 
-    EXPECT_EQ(pages, 1);
-    const sheet_testing::XlsxSheet read = sheet_testing::readXlsx(path);
-    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-    EXPECT_EQ(read.sheets, 1);
-    EXPECT_EQ(read.name, u"Anexo 05"_s);
-    EXPECT_EQ(read.lines(), ExpectedLines);
-    EXPECT_EQ(read.freeze, u"A3"_s);
-    EXPECT_EQ(read.filter, u"A2:F9"_s);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"despesas.xlsx"_s});
+        const sheet_testing::XlsxSheet read = sheet_testing::readXlsx(path);
+        ASSERT_TRUE(read.error.isEmpty()) << way << ' ' << read.error.toStdString();
+        EXPECT_EQ(read.sheets, 1) << way;
+        EXPECT_EQ(read.name, u"Anexo 05"_s) << way;
+        EXPECT_EQ(read.lines(), ExpectedLines) << way;
+        EXPECT_EQ(read.freeze, u"A3"_s) << way;
+        EXPECT_EQ(read.filter, u"A2:F9"_s) << way;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"despesas.xlsx"_s}) << way;
+    }
 }
 
 // The preview records the values as it lays the pages out and exports the same sheet
