@@ -11,8 +11,9 @@ namespace report {
 
 // The columns of a report's spreadsheet, taken from its layout before any row is read,
 // so rows can be written as they come. The texts of the detail band (or, in a layout
-// without one, the narrower texts of every band) give the columns: those that overlap
-// on the page share one. Any other text goes to the column it is aligned with: an
+// without one, the narrower texts of every band) give the columns: texts stacked in one
+// place share one, a text over several of them takes none. Any other text goes to the
+// column it is aligned with: an
 // amount under the amounts, a caption where it starts; a text across several columns
 // (a title, a unit's name) to the first of them.
 class SheetColumns {

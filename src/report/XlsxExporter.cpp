@@ -123,10 +123,15 @@ void XlsxExporter::writeLine(const SheetLine& line)
         return;
     if (m_row >= LXW_ROW_MAX)
         fail(u"o relatório tem mais linhas do que uma planilha comporta"_s);
+    const int lastColumn = line.cells.rbegin()->first;
+    if (lastColumn >= static_cast<int>(m_widths.size()))
+        m_widths.resize(lastColumn + 1, ExtraColumnWidth);
     qsizetype lines = 1;
     for (const auto& [column, cell] : line.cells)
-        if (cell.heading)
+        if (cell.heading) {
+            widenForWords(column, cell.text);
             lines = std::max(lines, wrappedLines(cell.text, m_widths[column]));
+        }
     if (lines > 1)
         check(worksheet_set_row(m_sheet, m_row, lines * LineHeightPoints, nullptr));
     if (line.headings && m_headingsRow < 0) {
@@ -134,11 +139,8 @@ void XlsxExporter::writeLine(const SheetLine& line)
         worksheet_freeze_panes(m_sheet, m_row + 1, 0);
         check(worksheet_repeat_rows(m_sheet, m_row, m_row));
     }
-    for (const auto& [column, cell] : line.cells) {
-        if (column >= static_cast<int>(m_widths.size()))
-            m_widths.resize(column + 1, ExtraColumnWidth);
+    for (const auto& [column, cell] : line.cells)
         writeCell(column, cell);
-    }
     ++m_row;
 }
 
@@ -165,6 +167,16 @@ void XlsxExporter::writeCell(int column, const PrintedCell& cell)
                                      format({}, cell.bold, cell.heading)));
         return;
     }
+}
+
+// A heading wraps between its words, never inside one: its column is as wide as its
+// longest word.
+void XlsxExporter::widenForWords(int column, const QString& heading)
+{
+    static const QRegularExpression space(u"\\s+"_s);
+    constexpr double Padding = 1;
+    for (const QString& word : heading.split(space, Qt::SkipEmptyParts))
+        m_widths[column] = std::max(m_widths[column], word.size() + Padding);
 }
 
 lxw_format* XlsxExporter::format(const QString& numberFormat, bool bold, bool heading)

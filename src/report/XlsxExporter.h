@@ -49,6 +49,7 @@ private:
     void writeLine(const SheetLine& line);
     void setUpPrinting(const PageSetup& page);
     void writeCell(int column, const PrintedCell& cell);
+    void widenForWords(int column, const QString& heading);
     lxw_format* format(const QString& numberFormat, bool bold, bool heading);
     void check(int error) const;
     [[noreturn]] void fail(const QString& cause) const;

@@ -63,7 +63,7 @@ struct ExpenseReport {
 const QStringList ExpectedLines = {
     u"A1:PREFEITURA MUNICIPAL DE SÃO JOSÉ DO VALE | F1:Março/2016"_s,
     u"A2:Ficha | B2:Conta | C2:Despesa Empenhada – No Mês | D2:Despesa Empenhada – Até o Mês | E2:Aplicação\\n% | "
-    u"F2:Data"_s,
+    u"F2:Data do\\nPagamento"_s,
     u"A3:02 | B3:SECRETARIA DE EDUCAÇÃO"_s,
     u"A4:00292 | B4:1721.01.05.05 | C4=999999999999.99 [#,##0.00] | D4=1234.56 [#,##0.00] | E4=0.125 [#,##0.00%] | "
     u"F4@2016-03-31 [dd/mm/yyyy]"_s,
@@ -83,7 +83,7 @@ const QStringList ExpectedLines = {
 // exact, a total the printed total, an amount a statement wrote itself too), the rate a
 // percentage of the printed rate ("-0,13%", not -0.125 %; "21,41%"), the date a date,
 // fichas and accounts text with their zeros and dots; the headings stay in view and
-// filter the rows.
+// filter the rows, and the columns are wide enough for their figures and heading words.
 TEST(SheetExport, HoldsThePrintedFiguresAsNumbersAndCodesAsText)
 {
     // Beside the pages of a PDF, or alone without pages: the same sheet.
@@ -109,6 +109,9 @@ TEST(SheetExport, HoldsThePrintedFiguresAsNumbersAndCodesAsText)
         EXPECT_EQ(read.lines(), ExpectedLines) << way;
         EXPECT_EQ(read.freeze, u"A3"_s) << way;
         EXPECT_EQ(read.filter, u"A2:F9"_s) << way;
+        // No figure shows as "####", no heading breaks inside a word.
+        EXPECT_GE(read.widths.at(u"C"_s), QStringLiteral("999.999.999.999,99").size()) << way;
+        EXPECT_GE(read.widths.at(u"F"_s), QStringLiteral("Pagamento").size()) << way;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"despesas.xlsx"_s}) << way;
     }
 }

@@ -69,6 +69,9 @@ XlsxSheet readXlsx(const QString& path)
     sheet.name = json[u"name"_s].toString();
     sheet.freeze = json[u"freeze"_s].toString();
     sheet.filter = json[u"filter"_s].toString();
+    const QJsonObject widths = json[u"widths"_s].toObject();
+    for (auto width = widths.begin(); width != widths.end(); ++width)
+        sheet.widths[width.key()] = width.value().toDouble();
     for (const QJsonValue& row : json[u"rows"_s].toArray()) {
         std::vector<XlsxCell>& cells = sheet.rows.emplace_back();
         for (const QJsonValue& cell : row.toArray()) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace sheet_testing {
@@ -22,6 +23,7 @@ struct XlsxSheet {
     QString name;
     QString freeze;                           // the first cell below the frozen rows ("A11")
     QString filter;                           // the auto-filter's range ("A10:O95")
+    std::map<QString, double> widths;         // by column letter, in characters
     std::vector<std::vector<XlsxCell>> rows;  // every row, empty ones included
 
     // Each row with cells as one line: "A1:ANEXO TC-05 | F3=1000.5 [#,##0.00] | G3@2016-12-31".

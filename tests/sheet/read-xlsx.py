@@ -27,5 +27,7 @@ for row in sheet.iter_rows():
         cells.append({"ref": cell.coordinate, "type": kind, "value": value, "format": cell.number_format,
                       "bold": bool(cell.font and cell.font.b)})
     rows.append(cells)
+widths = {letter: dimension.width for letter, dimension in sheet.column_dimensions.items() if dimension.width}
 print(json.dumps({"sheets": len(book.worksheets), "name": sheet.title, "freeze": sheet.freeze_panes or "",
+                  "widths": widths,
                   "filter": sheet.auto_filter.ref or "", "rows": rows}, ensure_ascii=False))
