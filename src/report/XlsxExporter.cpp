@@ -52,9 +52,21 @@ QString numberFormat(const QString& mask)
 // The lines a heading takes in a column of `width` characters.
 qsizetype wrappedLines(const QString& text, double width)
 {
+    // Headings are bold, and letters are wider than the digits a width counts.
+    constexpr double BoldLetters = 0.8;
+    const double room = std::max(width * BoldLetters, 1.0);
     qsizetype lines = 0;
-    for (const QString& line : text.split(u'\n'))
-        lines += std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil(line.size() / std::max(width, 1.0))));
+    for (const QString& line : text.split(u'\n')) {
+        ++lines;
+        double used = 0;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            if (used > 0 && used + 1 + word.size() > room) {
+                ++lines;
+                used = 0;
+            }
+            used += (used > 0 ? 1 : 0) + word.size();
+        }
+    }
     return lines;
 }
 
