@@ -1,16 +1,20 @@
-// Time and peak memory to lay out and write a 1,000-page PDF of a 10-column statement
-// (code, name and eight amounts; a group per class with totals; "Página N de M"), the
-// pages going to the PDF as the engine delivers them.
+// Time and peak memory to lay out and write a 1,000-page report of a 10-column statement
+// (code, name and eight amounts; a group per class with totals; "Página N de M") as a PDF
+// or as a spreadsheet (XLSX), the pages going to the PDF as the engine lays them out; the
+// spreadsheet alone lays out no pages, its rows written as the bands are laid out.
 // Goals on the project's 2-core machine: 1,000 pages in under 5 s with a peak under
-// 150 MB, and memory flat in the page count. Run it at 64000 and at 128000 rows: the
-// memory the report takes beyond its data must stay about the same at 2,000 pages.
-//   report_bench [rows] [pdf]   (default 64,000 rows, about 1,000 pages; the PDF is
-//                                kept at `pdf` when given, for looking at it)
+// 150 MB, and memory flat in the page count (in the row count for the spreadsheet). Run
+// it at 64000 and at 128000 rows: the memory the report takes beyond its data must stay
+// about the same at 2,000 pages.
+//   report_bench [rows] [pdf|xlsx] [file]   (default 64,000 rows, about 1,000 pages, to a
+//                                            PDF; the file is kept at `file` when given,
+//                                            for looking at it)
 #include "core/Dataset.h"
 #include "report/DatasetPipeline.h"
 #include "report/LayoutFile.h"
 #include "report/PdfExporter.h"
 #include "report/ReportEngine.h"
+#include "report/XlsxExporter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,19 +104,29 @@ int main(int argc, char* argv[])
     report::ReportEngine engine(report::LayoutFile::parse(layoutJson(), u"benchmark"_s));
     report::DatasetPipeline pipeline(u"linhas"_s, table);
     engine.addPipeline(pipeline);
+    const bool spreadsheet = argc > 2 && QByteArray(argv[2]) == "xlsx";
     QTemporaryDir folder;
-    report::PdfExporter pdf(argc > 2 ? QString::fromLocal8Bit(argv[2]) : folder.filePath(u"bench.pdf"_s),
-                            u"Benchmark"_s);
-    const int pages = engine.stream([&](report::Page&& page) { pdf.add(page); });
-    pdf.finish();
+    const QString path =
+        argc > 3 ? QString::fromLocal8Bit(argv[3]) : folder.filePath(spreadsheet ? u"bench.xlsx"_s : u"bench.pdf"_s);
+    int pages = 0;
+    if (spreadsheet) {
+        report::XlsxExporter sheet(path, u"Benchmark"_s, engine.layout());
+        engine.tabulate(sheet);
+        sheet.finish();
+    } else {
+        report::PdfExporter pdf(path, u"Benchmark"_s);
+        pages = engine.stream([&](report::Page&& page) { pdf.add(page); });
+        pdf.finish();
+    }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const long peakMb = memoryMb("VmHWM");
 
-    QTextStream(stdout) << rows << u" rows, "_s << pages << u" pages: "_s << QString::number(seconds, 'f', 2)
-                        << u" s with the PDF ("_s << QString::number(cpuSeconds, 'f', 2)
-                        << u" s of CPU; goal: under 5 s for 1,000 pages), "_s << u"peak memory "_s << peakMb
-                        << u" MB (goal: under 150 MB), of which "_s << peakMb - dataMb
+    const QString size = spreadsheet ? u"%1 rows"_s.arg(rows) : u"%1 rows, %2 pages"_s.arg(rows).arg(pages);
+    QTextStream(stdout) << size << u": "_s << QString::number(seconds, 'f', 2)
+                        << (spreadsheet ? u" s with the spreadsheet ("_s : u" s with the PDF ("_s)
+                        << QString::number(cpuSeconds, 'f', 2) << u" s of CPU; goal: under 5 s for 1,000 pages), "_s
+                        << u"peak memory "_s << peakMb << u" MB (goal: under 150 MB), of which "_s << peakMb - dataMb
                         << u" MB beyond the data (goal: about the same at 2,000 pages)\n"_s;
     return 0;
 }

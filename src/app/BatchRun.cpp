@@ -37,6 +37,7 @@ const QString TodosOption = u"todos"_s;
 const QString MesOption = u"mes"_s;
 const QString VinculoOption = u"vinculo"_s;
 const QString SaidaOption = u"saida"_s;
+const QString FormatoOption = u"formato"_s;
 const QString SimAnualOption = u"sim-anual"_s;
 const QString ZeradasOption = u"zeradas"_s;
 const QString RemanejamentosOption = u"remanejamentos"_s;
@@ -103,7 +104,10 @@ void BatchOptions::addTo(QCommandLineParser& parser)
     parser.addOption({TodosOption, u"Gera todos os demonstrativos do exercício."_s});
     parser.addOption({MesOption, u"Mês de referência (1 a 12)."_s, u"M"_s});
     parser.addOption({VinculoOption, u"Vínculo: grupo e, opcionalmente, código."_s, u"GRUPO[/CODIGO]"_s});
-    parser.addOption({SaidaOption, u"Pasta dos PDFs (padrão: a pasta atual)."_s, u"DIR"_s});
+    parser.addOption({SaidaOption, u"Pasta dos arquivos gerados (padrão: a pasta atual)."_s, u"DIR"_s});
+    parser.addOption({FormatoOption,
+                      u"Arquivos de cada demonstrativo: pdf, xlsx (planilha) ou pdf,xlsx (padrão: pdf)."_s,
+                      u"pdf|xlsx|pdf,xlsx"_s});
     parser.addOption({SimAnualOption, u"Gera os demonstrativos anuais fora de dezembro."_s});
     parser.addOption({ZeradasOption, u"Anexo 02: contas com saldo zerado (sim|nao)."_s, u"sim|nao"_s});
     parser.addOption({RemanejamentosOption, u"Anexo 18: remanejamentos (sim|nao)."_s, u"sim|nao"_s});
@@ -119,8 +123,9 @@ void BatchOptions::addTo(QCommandLineParser& parser)
 QStringList BatchOptions::given(const QCommandLineParser& parser)
 {
     QStringList names;
-    for (const QString& option : {GerarOption, TodosOption, MesOption, VinculoOption, SaidaOption, SimAnualOption,
-                                  ZeradasOption, RemanejamentosOption, ConferirOption, TrabalhadoresOption})
+    for (const QString& option :
+         {GerarOption, TodosOption, MesOption, VinculoOption, SaidaOption, FormatoOption, SimAnualOption, ZeradasOption,
+          RemanejamentosOption, ConferirOption, TrabalhadoresOption})
         if (parser.isSet(option))
             names.append(option);
     return names;
@@ -150,6 +155,12 @@ QString BatchOptions::readFrom(const QCommandLineParser& parser)
     if (const QString error = vinculoWidthError(); !error.isEmpty())
         return error;
     outputFolder = parser.isSet(SaidaOption) ? parser.value(SaidaOption) : QDir::currentPath();
+    if (parser.isSet(FormatoOption)) {
+        const std::optional<OutputFormats> chosen = OutputFormats::parse(parser.value(FormatoOption));
+        if (!chosen)
+            return u"Valor inválido para --formato: use pdf, xlsx ou pdf,xlsx."_s;
+        formats = *chosen;
+    }
     annualAnyway = parser.isSet(SimAnualOption);
     for (const auto& [option, target] :
          {std::pair{ZeradasOption, &zeroBalances}, std::pair{RemanejamentosOption, &reallocations}}) {

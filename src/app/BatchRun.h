@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFormats.h"
+
 #include <QStringList>
 
 class QCommandLineParser;
@@ -10,15 +12,15 @@ class Folders;
 
 // The command-line generation of statements:
 //   tcemv8 --gerar INS/ANEXO[,INS/ANEXO...] | --todos  --mes M  [--vinculo GRUPO[/CODIGO]]
-//          [--saida DIR] [--sim-anual] [--zeradas sim|nao] [--remanejamentos sim|nao]
-//          [--trabalhadores N]
-//   tcemv8 --conferir --mes M [--sim-anual] [--saida DIR]   (also beside --gerar or --todos)
+//          [--saida DIR] [--formato pdf|xlsx|pdf,xlsx] [--sim-anual] [--zeradas sim|nao]
+//          [--remanejamentos sim|nao] [--trabalhadores N]
+//   tcemv8 --conferir --mes M [--sim-anual] [--saida DIR] [--formato ...]   (also beside --gerar or --todos)
 // Each statement runs through the same dispatch as a click in the window, its
-// questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf. The
-// conferência checks the month's statements against each other: DIR/CONFERENCIA-MM.pdf
-// and one line per check on the standard output. The statements run on N workers at a
-// time, each with its own connection; files and messages are those of a run of one
-// statement after the other.
+// questions answered by the options, and becomes DIR/<INS>-<ANEXO>-<MM>.pdf and/or
+// .xlsx. The conferência checks the month's statements against each other:
+// DIR/CONFERENCIA-MM.pdf (and/or .xlsx) and one line per check on the standard output.
+// The statements run on N workers at a time, each with its own connection; files and
+// messages are those of a run of one statement after the other.
 struct BatchOptions {
     QStringList keys;  // empty with `all`
     bool all = false;
@@ -26,6 +28,7 @@ struct BatchOptions {
     QString vinculoGrupo;
     QString vinculoCodigo;
     QString outputFolder;
+    OutputFormats formats;  // --formato
     bool annualAnyway = false;
     bool zeroBalances = true;
     bool reallocations = true;

@@ -9,9 +9,10 @@ using namespace Qt::StringLiterals;
 
 BatchWorker::BatchWorker(const BatchOptions& options, core::DataModule& dm, core::Prompter& prompter,
                          BatchConsole& console)
-    : m_console(console), m_handler(prompter, [&dm] { dm.reconnect(); }), m_sink(options.outputFolder, console),
-      m_registry({dm, prompter, m_sink}), m_typedValues(dm, prompter, m_handler),
-      m_host(options, dm, prompter, m_registry, m_sink, m_typedValues), m_dispatcher(m_host, prompter)
+    : m_console(console), m_handler(prompter, [&dm] { dm.reconnect(); }),
+      m_sink(options.outputFolder, console, options.formats), m_registry({dm, prompter, m_sink}),
+      m_typedValues(dm, prompter, m_handler), m_host(options, dm, prompter, m_registry, m_sink, m_typedValues),
+      m_dispatcher(m_host, prompter)
 {
     veror::registerStatements(m_registry);
 }

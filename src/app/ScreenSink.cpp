@@ -42,6 +42,23 @@ void ScreenSink::deliver(const QString& name, std::vector<report::Page> pages, c
         report::printPages(printer, pages, context.copies);
         return;
     }
+    openPreview(name, std::move(pages), context);
+}
+
+void ScreenSink::print(const QString& name, report::ReportRun& report, const veror::RunContext& context)
+{
+    if (!context.preview) {
+        deliver(name, report.pages(), context);
+        return;
+    }
+    report::SheetRecording sheet(report.layout());
+    std::vector<report::Page> pages = report.pages(&sheet);
+    openPreview(name, std::move(pages), context)->setSheet(std::move(sheet));
+}
+
+report::PreviewWindow* ScreenSink::openPreview(const QString& name, std::vector<report::Page> pages,
+                                               const veror::RunContext& context)
+{
     QPointer<report::PreviewWindow>& previous = m_previews[name];
     if (previous)
         previous->close();
@@ -52,6 +69,7 @@ void ScreenSink::deliver(const QString& name, std::vector<report::Page> pages, c
     preview->setSuggestedFileName(pdfFileName(name, context));
     preview->showMaximized();
     previous = preview;
+    return preview;
 }
 
 QString ScreenSink::pdfFileName(const QString& name, const veror::RunContext& context)

@@ -74,14 +74,19 @@ void ReportBinding::setRoleVisible(const QString& role, bool visible)
         onBeforePrint(element, [visible](report::ElementPrint& print) { print.visible = visible; });
 }
 
-std::vector<report::Page> ReportBinding::pages()
+std::vector<report::Page> ReportBinding::pages(report::PrintedBandListener* listener)
 {
-    return m_engine.run(m_progress);
+    return m_engine.run(m_progress, listener);
 }
 
-int ReportBinding::stream(const std::function<void(report::Page&&)>& deliver)
+int ReportBinding::stream(const std::function<void(report::Page&&)>& deliver, report::PrintedBandListener* listener)
 {
-    return m_engine.stream(deliver, m_progress);
+    return m_engine.stream(deliver, m_progress, listener);
+}
+
+void ReportBinding::tabulate(report::PrintedBandListener& listener)
+{
+    m_engine.tabulate(listener, m_progress);
 }
 
 bool ReportBinding::hasElement(const QString& name) const

@@ -35,7 +35,7 @@ public:
     ReportBinding& operator=(const ReportBinding&) = delete;
     ~ReportBinding() override;
 
-    const report::ReportLayout& layout() const { return m_engine.layout(); }
+    const report::ReportLayout& layout() const override { return m_engine.layout(); }
 
     // A pipeline named `pipeline` over the table; the table must outlive the run.
     void addTable(const QString& pipeline, core::Dataset& table);
@@ -52,8 +52,10 @@ public:
     // Every name a hook was asked for, present in the layout or not.
     const std::set<QString>& hookedNames() const { return m_hooked; }
 
-    std::vector<report::Page> pages() override;
-    int stream(const std::function<void(report::Page&&)>& deliver) override;
+    std::vector<report::Page> pages(report::PrintedBandListener* listener = nullptr) override;
+    int stream(const std::function<void(report::Page&&)>& deliver,
+               report::PrintedBandListener* listener = nullptr) override;
+    void tabulate(report::PrintedBandListener& listener) override;
 
 private:
     bool hasElement(const QString& name) const;

@@ -66,7 +66,7 @@ std::optional<BandRenderer::Printed> BandRenderer::print(const BoundElement& bou
     if (!state.visible)
         return std::nullopt;
 
-    Printed printed{&bound, {}, {}, 0, {}, {}};
+    Printed printed{&bound, {}, state.value, state.text.isEmpty(), {}, 0, {}, {}};
     if (bound.chart >= 0) {
         ChartDrawing chart = drawChart(element.chart, m_report.charts()[bound.chart].categories,
                                        QRectF(0, 0, element.width, element.height), element.font, *bound.formatter);
@@ -128,6 +128,9 @@ void BandRenderer::appendItems(const Printed& printed, double shift, double band
     const Element& e = *printed.bound->element;
     const QRectF rect(e.x, e.y + shift, e.width, e.height);
     const double toBottom = bandHeight - rect.top();
+    if (printsText(e.kind) && e.kind != ElementKind::Variable && !printed.text.isEmpty())
+        laid.cells.push_back(
+            printedCell(e, rect, printed.text, printed.value, printed.fromValue, *printed.bound->formatter));
     switch (e.kind) {
     case ElementKind::Memo: {
         const double lineHeight = TextMeasure::lineHeightMm(e.font);

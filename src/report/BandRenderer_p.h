@@ -2,6 +2,7 @@
 
 #include "BoundReport_p.h"
 #include "Page.h"
+#include "PrintedBand.h"
 
 #include <QStringList>
 
@@ -17,7 +18,8 @@ struct LaidBand {
     std::vector<DrawItem> items;
     std::vector<std::pair<int, Variable>> variables;  // items whose text waits for the page count
     double height = 0;
-    std::vector<double> breaks;  // where the band may be cut: between lines of a stretching memo
+    std::vector<double> breaks;      // where the band may be cut: between lines of a stretching memo
+    std::vector<PrintedCell> cells;  // its texts with their values, for a spreadsheet
 };
 
 // Lays out one band for one row: runs the hooks, formats the values, fits one-line
@@ -39,6 +41,8 @@ private:
     struct Printed {
         const BoundElement* bound;
         QString text;
+        core::Value value;                // what the text was formatted from
+        bool fromValue = false;           // no hook replaced the text
         QStringList lines;                // memos, and fields wrapped in their cell
         double growth = 0;                // stretching memos: extra height beyond the element's own
         std::vector<DrawItem> chart;      // charts: the shapes and texts, from the element's corner

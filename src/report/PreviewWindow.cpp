@@ -105,6 +105,9 @@ void PreviewWindow::buildToolBar()
     bar->addStretch(1);
     button(u"Imprimir…"_s, u"Imprimir o relatório"_s, [this] { print(); });
     button(u"Salvar PDF…"_s, u"Salvar o relatório em PDF"_s, [this] { save(); });
+    m_sheetButton = button(u"Exportar planilha…"_s, u"Exportar os valores do relatório para uma planilha (XLSX)"_s,
+                           [this] { exportSheet(); });
+    m_sheetButton->setVisible(false);
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
 }
 
@@ -228,6 +231,24 @@ void PreviewWindow::saveAsPdf(const QString& path) const
     PdfExporter::write(m_pages, path, m_title);
 }
 
+void PreviewWindow::setSheet(SheetRecording sheet)
+{
+    m_sheet = std::move(sheet);
+    m_sheetButton->setVisible(true);
+}
+
+QString PreviewWindow::suggestedSheetName() const
+{
+    const QString& pdf = m_suggestedFileName;
+    return (pdf.endsWith(u".pdf"_s, Qt::CaseInsensitive) ? pdf.chopped(4) : pdf) + u".xlsx"_s;
+}
+
+void PreviewWindow::saveAsSpreadsheet(const QString& path) const
+{
+    if (m_sheet)
+        m_sheet->write(path, m_title);
+}
+
 void PreviewWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -247,6 +268,19 @@ void PreviewWindow::save()
         return;
     try {
         saveAsPdf(path);
+    } catch (const core::Error& error) {
+        QMessageBox::warning(this, u"ATENÇÃO"_s, error.message());
+    }
+}
+
+void PreviewWindow::exportSheet()
+{
+    const QString path = PortugueseFileDialog::saveFileName(this, u"Exportar planilha"_s, suggestedSheetName(),
+                                                            u"Planilha do Excel (*.xlsx)"_s);
+    if (path.isEmpty())
+        return;
+    try {
+        saveAsSpreadsheet(path);
     } catch (const core::Error& error) {
         QMessageBox::warning(this, u"ATENÇÃO"_s, error.message());
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Page.h"
+#include "SheetRecording.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -11,6 +13,7 @@ class QComboBox;
 class QPrinter;
 class QScrollArea;
 class QSpinBox;
+class QToolButton;
 
 namespace report {
 
@@ -18,10 +21,10 @@ class PageView;
 
 // The on-screen preview of a laid-out report: page navigation (arrows, a page box to
 // type a number in, Page Up/Down, Home/End), zoom, fit to width or to the whole page,
-// print and save as PDF. A thin view over the pages: it paints them with the same
-// function as the printer and the PDF. Only the Print and Save buttons open dialogs;
-// printTo() and saveAsPdf() do the work without any. It opens at the width of the page
-// and keeps following the window's size until the user picks another zoom; Esc closes it.
+// print, save as PDF and, when given the report's values, export a spreadsheet. A thin view over the pages: it paints
+// them with the same function as the printer and the PDF. Only the Print and Save buttons open dialogs; printTo() and
+// saveAsPdf() do the work without any. It opens at the width of the page and keeps following the window's size until
+// the user picks another zoom; Esc closes it.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 
@@ -48,9 +51,15 @@ public:
     void setSuggestedFileName(const QString& name) { m_suggestedFileName = name; }
     const QString& suggestedFileName() const { return m_suggestedFileName; }
 
+    // The report's values, recorded as it was laid out: "Exportar planilha…" shows with them.
+    void setSheet(SheetRecording sheet);
+    // The file name "Exportar planilha…" offers: the PDF's with ".xlsx".
+    QString suggestedSheetName() const;
+
     void printTo(QPrinter& printer, int copies) const;
-    // Throws core::Error when the file cannot be written.
+    // Throw core::Error when the file cannot be written.
     void saveAsPdf(const QString& path) const;
+    void saveAsSpreadsheet(const QString& path) const;
 
     // The caption of the page counter, "Página 2 de 7".
     QString pageCaption() const;
@@ -69,6 +78,7 @@ private:
     double fittedZoom() const;
     void print();
     void save();
+    void exportSheet();
 
     std::vector<Page> m_pages;
     QString m_title;
@@ -78,6 +88,8 @@ private:
     Fit m_fit = Fit::Width;
     int m_copies = 1;
     QSpinBox* m_pageBox = nullptr;
+    std::optional<SheetRecording> m_sheet;
+    QToolButton* m_sheetButton = nullptr;
     QLabel* m_pageCount = nullptr;
     QComboBox* m_zoomBox = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -33,8 +33,10 @@ std::vector<core::Value> snapshot(const Pipeline& pipeline)
 // then the last footers and the summary.
 class BandFlow {
 public:
-    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer, BandSpool& spool)
-        : m_report(report), m_layout(layout), m_renderer(renderer), m_spool(spool)
+    // Without a spool, the bands only go to the listener: there are no pages to lay out.
+    BandFlow(BoundReport& report, const ReportLayout& layout, const BandRenderer& renderer, BandSpool* spool,
+             PrintedBandListener* listener)
+        : m_report(report), m_layout(layout), m_renderer(renderer), m_spool(spool), m_listener(listener)
     {}
 
     // Lays out every band into the spool, in print order.
@@ -57,7 +59,8 @@ private:
     BoundReport& m_report;
     const ReportLayout& m_layout;
     const BandRenderer& m_renderer;
-    BandSpool& m_spool;
+    BandSpool* m_spool;
+    PrintedBandListener* m_listener;
     std::vector<FlowBlock> m_blocks;
     std::vector<PlacedBand> m_bands;
     std::vector<int> m_groupStart;  // per level: index of the group's first block
@@ -73,6 +76,10 @@ int BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& val
     std::optional<LaidBand> laid = m_renderer.render(*band, Row(*m_report.mainPipeline(), values), repeated);
     if (!laid)
         return -1;
+    if (m_listener && !repeated)
+        m_listener->printed(PrintedBand{kind, level, std::move(laid->cells)});
+    if (!m_spool)
+        return -1;
     FlowBlock block{.height = laid->height, .breaks = laid->breaks, .repeatOnly = repeated};
     if (!repeated) {
         block.newPageBefore = m_pendingNewPage;
@@ -83,7 +90,7 @@ int BandFlow::emit(BandKind kind, int level, const std::vector<core::Value>& val
     m_blocks.push_back(std::move(block));
     m_bands.push_back(
         PlacedBand{.kind = kind, .level = level, .continued = repeated, .headings = band->band->holdsHeadings()});
-    m_spool.append(*laid);
+    m_spool->append(*laid);
     return static_cast<int>(m_blocks.size()) - 1;
 }
 
@@ -132,9 +139,16 @@ void BandFlow::emitNoData()
     message.text = u"Não há dados para imprimir."_s;
     message.align = HAlign::Center;
     laid.items.push_back(message);
+    if (m_listener) {
+        PrintedCell cell;
+        cell.text = message.text;
+        m_listener->printed(PrintedBand{BandKind::NoData, -1, {cell}});
+    }
+    if (!m_spool)
+        return;
     m_blocks.push_back(FlowBlock{.height = laid.height});
     m_bands.push_back(PlacedBand{.kind = BandKind::NoData});
-    m_spool.append(laid);
+    m_spool->append(laid);
 }
 
 std::vector<core::Value> BandFlow::keysOf(const std::vector<core::Value>& values) const
@@ -318,14 +332,24 @@ void ReportEngine::onTotalLine(const QString& totalName, TotalLineFilter filter)
     m_totalFilters[totalName] = std::move(filter);
 }
 
-std::vector<Page> ReportEngine::run(Progress* progress)
+std::vector<Page> ReportEngine::run(Progress* progress, PrintedBandListener* listener)
 {
     std::vector<Page> pages;
-    stream([&](Page&& page) { pages.push_back(std::move(page)); }, progress);
+    stream([&](Page&& page) { pages.push_back(std::move(page)); }, progress, listener);
     return pages;
 }
 
-int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* progress)
+int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* progress, PrintedBandListener* listener)
+{
+    return layOut(&deliver, progress, listener);
+}
+
+void ReportEngine::tabulate(PrintedBandListener& listener, Progress* progress)
+{
+    layOut(nullptr, progress, &listener);
+}
+
+int ReportEngine::layOut(const std::function<void(Page&&)>* deliver, Progress* progress, PrintedBandListener* listener)
 {
     BoundReport bound(m_layout, m_pipelines, m_elementHooks, m_bandHooks, m_totalFilters);
     std::map<const Pipeline*, std::vector<core::Value>> otherRows;
@@ -353,9 +377,17 @@ int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* p
     const LaidBand header = fixedBand(BandKind::PageHeader);
     const LaidBand footer = fixedBand(BandKind::PageFooter);
 
-    BandSpool spool;
-    BandFlow flow(bound, m_layout, renderer, spool);
+    std::optional<BandSpool> spool;
+    if (deliver)
+        spool.emplace();
+    BandFlow flow(bound, m_layout, renderer, spool ? &*spool : nullptr, listener);
+    if (listener)
+        listener->printed(PrintedBand{BandKind::PageHeader, -1, header.cells});
     flow.walk(progress);
+    if (listener)
+        listener->printed(PrintedBand{BandKind::PageFooter, -1, footer.cells});
+    if (!deliver)
+        return 0;
 
     const QSizeF sheet = m_layout.page.sizeMm();
     const Margins& margins = m_layout.page.margins;
@@ -367,7 +399,7 @@ int ReportEngine::stream(const std::function<void(Page&&)>& deliver, Progress* p
     const std::vector<Placement> placements = Paginator(bodyHeight).paginate(flow.blocks());
     const BoundBand* headerBand = bound.band(BandKind::PageHeader);
     const PageFrame frame{sheet, margins, header, footer, bodyTop, headerBand && headerBand->band->holdsHeadings()};
-    return deliverPages(frame, placements, flow.bands(), spool, m_printDate, deliver);
+    return deliverPages(frame, placements, flow.bands(), *spool, m_printDate, *deliver);
 }
 
 }  // namespace report

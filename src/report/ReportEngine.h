@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "Pipeline.h"
+#include "PrintedBand.h"
 #include "Progress.h"
 #include "ReportHooks.h"
 #include "ReportLayout.h"
@@ -42,14 +43,22 @@ public:
 
     // Throws LayoutError (binding), core::Error (a mask that cannot be compiled) or
     // core::Cancelled (progress->cancelled() turned true).
-    std::vector<Page> run(Progress* progress = nullptr);
+    // `listener`, when given, is told of every band with the values it printed.
+    std::vector<Page> run(Progress* progress = nullptr, PrintedBandListener* listener = nullptr);
     // As run(), but hands the pages to `deliver` in order, one at a time, and returns
     // their count: a long report written straight to a file never holds more than the
     // page being written. The laid-out bands wait in a temporary file until the page
     // count is known. Throws as run() does, and whatever `deliver` throws.
-    int stream(const std::function<void(Page&&)>& deliver, Progress* progress = nullptr);
+    int stream(const std::function<void(Page&&)>& deliver, Progress* progress = nullptr,
+               PrintedBandListener* listener = nullptr);
+    // Only tells `listener` of the bands, laying out no pages: a spreadsheet alone takes
+    // the same memory however long the report. Throws as run() does.
+    void tabulate(PrintedBandListener& listener, Progress* progress = nullptr);
 
 private:
+    // Pages to `deliver` when given, else none.
+    int layOut(const std::function<void(Page&&)>* deliver, Progress* progress, PrintedBandListener* listener);
+
     ReportLayout m_layout;
     std::map<QString, Pipeline*> m_pipelines;
     std::map<QString, ElementHook> m_elementHooks;

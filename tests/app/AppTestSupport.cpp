@@ -5,6 +5,7 @@
 #include "core/fb/ScriptRunner.h"
 #include "core/fb/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -57,12 +58,17 @@ QString databaseDamage(const QString& database)
     return (run.out + run.err).trimmed();
 }
 
-ProgramInstallation::ProgramInstallation(YearData data)
+ProgramInstallation::ProgramInstallation(YearData data, int year) : m_year(year)
 {
     QFile::copy(builtProgram(), program());
-    m_installation.writeKalda(u"Ano=2016\r\nCaminho_Base_Dados="_s + m_installation.root() + u"\r\n"_s);
+    m_installation.writeKalda(u"Ano=%1\r\nCaminho_Base_Dados="_s.arg(year) + m_installation.root() + u"\r\n"_s);
+    // Another year's folder, as open as the installation's own (the server writes there too).
+    if (QDir().mkpath(dataFolder()))
+        QFile::setPermissions(dataFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                  | QFile::WriteOther | QFile::ExeOther);
     if (data == YearData::Demo) {
-        kaldademo::generateDatabase(database(), 2016, 5000);
+        kaldademo::generateDatabase(database(), year, 5000);
         return;
     }
     kaldadb::createDatabase(database())->close();

@@ -37,16 +37,18 @@ QString databaseDamage(const QString& database);
 // generated year of the small demo municipality.
 enum class YearData { Empty, Demo };
 
-// An installation of the 2016 accounting year as the user has it: the program beside
-// its KALDA.INI (local mode) and the year's database with the whole schema and the
-// client record. The database stays closed, so the program can open it.
+// An installation of an accounting year (2016 unless told) as the user has it: the
+// program beside its KALDA.INI (local mode) and the year's database with the whole schema
+// and the client record. The database stays closed, so the program can open it.
 class ProgramInstallation {
 public:
-    explicit ProgramInstallation(YearData data = YearData::Empty);
+    explicit ProgramInstallation(YearData data = YearData::Empty, int year = 2016);
 
     QString program() const { return m_installation.programFolder() + u"tcemv8"_s; }
-    QString database() const { return m_installation.database(); }
-    QString dataFolder() const { return m_installation.root() + u"ARQ2016/"_s; }
+    QString dataFolder() const { return m_installation.root() + u"ARQ%1/"_s.arg(m_year); }
+    QString database() const { return dataFolder() + u"KALDA%1.FDB"_s.arg(m_year); }
+    // Where the user's templates live.
+    QString templateFolder() const { return m_installation.root() + u"RTM/"_s; }
     // Runs ";"-separated statements and commits.
     void run(const QString& statements) const;
     // The rows a query returns, as testing_support::rows gives them.
@@ -54,6 +56,7 @@ public:
     ProgramRun start(const QStringList& arguments) const { return runProgram(program(), arguments); }
 
 private:
+    int m_year;
     testing_support::Installation m_installation;
 };
 

@@ -3,6 +3,9 @@
 #include "ScreenSink.h"
 
 #include "core/AppException.h"
+#include "core/Dataset.h"
+#include "main/ReportBinding.h"
+#include "report/LayoutFile.h"
 #include "report/PreviewWindow.h"
 
 #include <QApplication>
@@ -10,8 +13,13 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QToolButton>
 
+#include <SheetReader.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include <unistd.h>
 
@@ -113,4 +121,49 @@ TEST(ScreenSink, PreviewsOfferTheAnnexAndMonthAndAreNotPiledUp)
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<report::PreviewWindow*>(widget))
             widget->close();
+}
+
+// A statement shown in the preview also offers its figures as a spreadsheet, proposed
+// under the PDF's name with ".xlsx"; pages handed over without their values offer none.
+TEST(ScreenSink, PreviewOffersTheStatementAsASpreadsheet)
+{
+    const QByteArray layout = R"({"format": "veror-layout", "formatVersion": 1, "pipeline": "contas", "bands": [
+        {"band": "detail", "name": "detalhe", "height": 4, "elements": [
+          {"element": "field", "name": "conta", "x": 0, "y": 0, "width": 30, "height": 4, "field": "CONTA"},
+          {"element": "field", "name": "saldo", "x": 40, "y": 0, "width": 30, "height": 4, "field": "SALDO",
+           "mask": "#,0.00;-#,0.00", "align": "right"}]}]})";
+    core::Dataset accounts(u"contas"_s,
+                           {{u"CONTA"_s, core::FieldType::String, 20}, {u"SALDO"_s, core::FieldType::Decimal, 15, 2}});
+    accounts.appendRow();
+    accounts.setValue(0, u"1.1.1.01"_s);
+    accounts.setValue(1, core::Decimal(123456789, 2));
+    veror::ReportBinding report(report::LayoutFile::parse(layout, u"contas.json"_s));
+    report.addTable(u"contas"_s, accounts);
+    veror::RunContext march;
+    march.month = 3;
+    march.year = 2016;
+    ScreenSink sink;
+    sink.print(u"Anexo 05"_s, report, march);
+    sink.deliver(u"Anexo 02"_s, onePage(), march);
+
+    std::map<QString, report::PreviewWindow*> previews;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<report::PreviewWindow*>(widget); preview && preview->isVisible())
+            previews[preview->suggestedFileName()] = preview;
+    const auto offersSpreadsheet = [](report::PreviewWindow* preview) {
+        const auto buttons = preview->findChildren<QToolButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](QToolButton* button) {
+            return button->text() == u"Exportar planilha…"_s && button->isVisible();
+        });
+    };
+    report::PreviewWindow* anexo05 = previews.at(u"Anexo 05 - 03-2016.pdf"_s);
+    EXPECT_TRUE(offersSpreadsheet(anexo05));
+    EXPECT_FALSE(offersSpreadsheet(previews.at(u"Anexo 02 - 03-2016.pdf"_s)));
+    EXPECT_EQ(anexo05->suggestedSheetName(), u"Anexo 05 - 03-2016.xlsx"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(anexo05->suggestedSheetName());
+    anexo05->saveAsSpreadsheet(path);
+    EXPECT_EQ(sheet_testing::readXlsx(path).lines(), QStringList{u"A1:1.1.1.01 | B1=1234567.89 [#,##0.00]"_s});
+    for (const auto& [name, preview] : previews)
+        preview->close();
 }

@@ -38,7 +38,7 @@ check "Version" "$(dpkg-deb -f "$deb" Version)" "8.21.16.8"
 check "Architecture" "$(dpkg-deb -f "$deb" Architecture)" "$arch"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libfbclient2 firebird3.0-server-core libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
-  qt6-translations-l10n fonts-liberation2 pxlib1; do
+  qt6-translations-l10n fonts-liberation2 pxlib1 libxlsxwriter4; do
   check_contains "Depends names $package" "$depends" "$package"
 done
 
