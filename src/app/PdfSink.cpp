@@ -51,6 +51,5 @@ QString PdfSink::nextPath(const QString& name, const QString& suffix) const
 
 void PdfSink::announce(const QString& path)
 {
-    m_console.out(path + u'
-');
+    m_console.out(path + u'\n');
 }

@@ -21,19 +21,6 @@ void checkDefaultPrinter()
 
 }  // namespace
 
-// The printer takes the pages as they are laid out; the preview keeps them all, to turn
-// them back and forth.
-void ScreenSink::print(const QString& name, report::ReportRun& report, const veror::RunContext& context)
-{
-    if (context.preview) {
-        deliver(name, report.pages(), context);
-        return;
-    }
-    checkDefaultPrinter();
-    QPrinter printer;
-    report::printReport(printer, report, context.copies);
-}
-
 void ScreenSink::deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext& context)
 {
     if (!context.preview) {
@@ -45,10 +32,14 @@ void ScreenSink::deliver(const QString& name, std::vector<report::Page> pages, c
     openPreview(name, std::move(pages), context);
 }
 
+// The printer takes the pages as they are laid out; the preview keeps them all, to turn
+// them back and forth, and the values its spreadsheet export writes.
 void ScreenSink::print(const QString& name, report::ReportRun& report, const veror::RunContext& context)
 {
     if (!context.preview) {
-        deliver(name, report.pages(), context);
+        checkDefaultPrinter();
+        QPrinter printer;
+        report::printReport(printer, report, context.copies);
         return;
     }
     report::SheetRecording sheet(report.layout());

@@ -264,16 +264,19 @@ TEST(PdfOutput, PrinterMakesTheCopiesAsked)
     class LaidOutAgain : public ReportRun {
     public:
         explicit LaidOutAgain(const std::vector<Page>& pages) : m_pages(pages) {}
-        std::vector<Page> pages() override { return m_pages; }
-        int stream(const std::function<void(Page&&)>& deliver) override
+        const ReportLayout& layout() const override { return m_layout; }
+        std::vector<Page> pages(PrintedBandListener*) override { return m_pages; }
+        int stream(const std::function<void(Page&&)>& deliver, PrintedBandListener*) override
         {
             for (Page page : m_pages)
                 deliver(std::move(page));
             return static_cast<int>(m_pages.size());
         }
+        void tabulate(PrintedBandListener&) override {}
 
     private:
         const std::vector<Page>& m_pages;
+        ReportLayout m_layout;
     } report(pages);
     for (const bool streamed : {false, true}) {
         QTemporaryDir folder;
