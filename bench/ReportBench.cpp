@@ -2,7 +2,7 @@
 // (code, name and eight amounts; a group per class with totals; "Página N de M") as a PDF
 // or as a spreadsheet (XLSX), the pages going to the PDF as the engine lays them out; the
 // spreadsheet alone lays out no pages, its rows written as the bands are laid out.
-// Goals on the project's 2-core machine: 1,000 pages in under 5 s with a peak under
+// Goals on the project's 2-core machine: 1,000 pages in under 3 s with a peak under
 // 150 MB, and memory flat in the page count (in the row count for the spreadsheet). Run
 // it at 64000 and at 128000 rows: the memory the report takes beyond its data must stay
 // about the same at 2,000 pages.
@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
     const QString size = spreadsheet ? u"%1 rows"_s.arg(rows) : u"%1 rows, %2 pages"_s.arg(rows).arg(pages);
     QTextStream(stdout) << size << u": "_s << QString::number(seconds, 'f', 2)
                         << (spreadsheet ? u" s with the spreadsheet ("_s : u" s with the PDF ("_s)
-                        << QString::number(cpuSeconds, 'f', 2) << u" s of CPU; goal: under 5 s for 1,000 pages), "_s
+                        << QString::number(cpuSeconds, 'f', 2) << u" s of CPU; goal: under 3 s for 1,000 pages), "_s
                         << u"peak memory "_s << peakMb << u" MB (goal: under 150 MB), of which "_s << peakMb - dataMb
                         << u" MB beyond the data (goal: about the same at 2,000 pages)\n"_s;
     return 0;
