@@ -262,25 +262,26 @@ void PreviewWindow::print()
 
 void PreviewWindow::save()
 {
-    const QString path =
-        PortugueseFileDialog::saveFileName(this, u"Salvar como PDF"_s, m_suggestedFileName, u"Documento PDF (*.pdf)"_s);
-    if (path.isEmpty())
-        return;
-    try {
-        saveAsPdf(path);
-    } catch (const core::Error& error) {
-        QMessageBox::warning(this, u"ATENÇÃO"_s, error.message());
-    }
+    saveThroughDialog(u"Salvar como PDF"_s, m_suggestedFileName, u"Documento PDF (*.pdf)"_s,
+                      [this](const QString& path) { saveAsPdf(path); });
 }
 
 void PreviewWindow::exportSheet()
 {
-    const QString path = PortugueseFileDialog::saveFileName(this, u"Exportar planilha"_s, suggestedSheetName(),
-                                                            u"Planilha do Excel (*.xlsx)"_s);
+    saveThroughDialog(u"Exportar planilha"_s, suggestedSheetName(), u"Planilha do Excel (*.xlsx)"_s,
+                      [this](const QString& path) { saveAsSpreadsheet(path); });
+}
+
+// The file the user names in the save dialog, written; a file that cannot be written
+// says why and leaves the preview as it was.
+void PreviewWindow::saveThroughDialog(const QString& caption, const QString& suggested, const QString& filter,
+                                      const std::function<void(const QString&)>& write)
+{
+    const QString path = PortugueseFileDialog::saveFileName(this, caption, suggested, filter);
     if (path.isEmpty())
         return;
     try {
-        saveAsSpreadsheet(path);
+        write(path);
     } catch (const core::Error& error) {
         QMessageBox::warning(this, u"ATENÇÃO"_s, error.message());
     }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,8 @@ private:
     void print();
     void save();
     void exportSheet();
+    void saveThroughDialog(const QString& caption, const QString& suggested, const QString& filter,
+                           const std::function<void(const QString&)>& write);
 
     std::vector<Page> m_pages;
     QString m_title;
