@@ -85,6 +85,11 @@ if [ ! -f "$database" ]; then
   mkdir -p "$root/ARQ$year"
   "$build/db/kalda-demo" --ano "$year" --porte grande --lancamentos 1000000 --saida "$root/ARQ$year" >&2
 fi
+# The year's own page cache, 8,192 pages: what the program asks of the embedded engine,
+# and what a server takes only from the database or from its own configuration (a
+# server's attachments cannot ask for it). Without it the server runs on its default of
+# 2,048 pages and the comparison measures the cache, not the network.
+gfix -user SYSDBA -buffers 8192 "$database"
 local_program=$here/out/bench/grande/prog$year
 server_program=$here/out/bench/grande/prog-server$year
 install_program "$local_program"
