@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 void PdfSink::deliver(const QString& name, std::vector<report::Page> pages, const veror::RunContext&)
 {
-    const QString path = nextPath(name, u".pdf"_s);
+    const QString path = pdfPath(name);
     report::PdfExporter::write(pages, path, name);
     announce(path);
     ++m_written;
@@ -19,8 +19,8 @@ void PdfSink::deliver(const QString& name, std::vector<report::Page> pages, cons
 
 void PdfSink::print(const QString& name, report::ReportRun& report, const veror::RunContext&)
 {
-    const QString pdfPath = nextPath(name, u".pdf"_s);
-    const QString sheetPath = nextPath(name, u".xlsx"_s);
+    const QString pdfPath = this->pdfPath(name);
+    const QString sheetPath = report::sheetFileName(pdfPath);
     std::optional<report::PdfExporter> pdf;
     std::optional<report::XlsxExporter> sheet;
     if (m_formats.pdf)
@@ -41,12 +41,10 @@ void PdfSink::print(const QString& name, report::ReportRun& report, const veror:
     ++m_written;
 }
 
-QString PdfSink::nextPath(const QString& name, const QString& suffix) const
+QString PdfSink::pdfPath(const QString& name) const
 {
     QDir().mkpath(m_folder);
-    const QString pdfName = m_fileName.isEmpty() ? name + u".pdf"_s : m_fileName;
-    const QString base = pdfName.endsWith(u".pdf"_s, Qt::CaseInsensitive) ? pdfName.chopped(4) : pdfName;
-    return QDir(m_folder).filePath(base + suffix);
+    return QDir(m_folder).filePath(m_fileName.isEmpty() ? name + u".pdf"_s : m_fileName);
 }
 
 void PdfSink::announce(const QString& path)

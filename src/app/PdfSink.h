@@ -25,7 +25,8 @@ public:
     void print(const QString& name, report::ReportRun& report, const veror::RunContext& context) override;
 
 private:
-    QString nextPath(const QString& name, const QString& suffix) const;
+    // The next statement's PDF; its spreadsheet lies beside it (report::sheetFileName).
+    QString pdfPath(const QString& name) const;
     void announce(const QString& path);
 
     QString m_folder;

@@ -237,12 +237,6 @@ void PreviewWindow::setSheet(SheetRecording sheet)
     m_sheetButton->setVisible(true);
 }
 
-QString PreviewWindow::suggestedSheetName() const
-{
-    const QString& pdf = m_suggestedFileName;
-    return (pdf.endsWith(u".pdf"_s, Qt::CaseInsensitive) ? pdf.chopped(4) : pdf) + u".xlsx"_s;
-}
-
 void PreviewWindow::saveAsSpreadsheet(const QString& path) const
 {
     if (m_sheet)

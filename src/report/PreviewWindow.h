@@ -55,7 +55,7 @@ public:
     // The report's values, recorded as it was laid out: "Exportar planilha…" shows with them.
     void setSheet(SheetRecording sheet);
     // The file name "Exportar planilha…" offers: the PDF's with ".xlsx".
-    QString suggestedSheetName() const;
+    QString suggestedSheetName() const { return sheetFileName(m_suggestedFileName); }
 
     void printTo(QPrinter& printer, int copies) const;
     // Throw core::Error when the file cannot be written.

@@ -255,4 +255,10 @@ void XlsxExporter::fail(const QString& cause) const
     throw core::Error(u"Não foi possível gravar o arquivo \"%1\": %2."_s.arg(m_path, cause));
 }
 
+QString sheetFileName(const QString& pdfFileName)
+{
+    const bool pdf = pdfFileName.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    return (pdf ? pdfFileName.chopped(4) : pdfFileName) + u".xlsx"_s;
+}
+
 }  // namespace report

@@ -65,4 +65,7 @@ private:
     int m_headingsRow = -1;  // the first row of column headings
 };
 
+// The spreadsheet's file name beside a PDF's: "13-5-03.pdf" gives "13-5-03.xlsx".
+QString sheetFileName(const QString& pdfFileName);
+
 }  // namespace report
