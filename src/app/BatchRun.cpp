@@ -11,15 +11,11 @@
 #include "core/AppException.h"
 #include "core/DataModule.h"
 #include "core/Folders.h"
-#include "core/fb/Query.h"
-#include "main/ClientRecord.h"
 #include "main/MainWindowRules.h"
-#include "main/OutputSettings.h"
 #include "main/ProcedureInstaller.h"
-#include "main/StatementDispatcher.h"
+#include "main/StatementCatalogue.h"
 #include "main/StatementRegistry.h"
 #include "main/TFrmPrincipalMV.h"
-#include "statements/Statements.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -11,7 +11,8 @@ namespace {
 // 8 KB pages) instead of the engine's default of 2,048. The statements read the year's
 // large tables over and over; with the default cache, and more so with several
 // statements at once, the engine spends its time replacing pages. The first attachment
-// sets the cache of the database; later ones share it.
+// sets the cache of the database; later ones share it. Only the embedded engine takes it
+// from an attachment: a server keeps the cache of the database or of its configuration.
 constexpr const char* CacheSetting = "DefaultDbCachePages = 8192";
 
 void addText(Firebird::ThrowStatusWrapper* status, Firebird::IXpbBuilder* dpb, unsigned char tag, const QString& text)

@@ -37,6 +37,13 @@ std::unique_ptr<fb::Query> prepare(fb::Connection& connection, QString sql, cons
     return query;
 }
 
+// Two values as one key; an empty one is compared as the text " null ".
+QString keyOf(const core::Value& first, const core::Value& second)
+{
+    const auto text = [](const core::Value& v) { return v.isNull() ? u" null "_s : v.toString(); };
+    return text(first) + u'\x1f' + text(second);
+}
+
 }  // namespace
 
 TrialBalanceEntries::TrialBalanceEntries(fb::Connection& connection, QDate first, QDate last, Vinculo vinculo)
@@ -282,11 +289,6 @@ void TrialBalanceEntries::budgetTypePasses()
     };
     std::vector<Row> rows[3];
     QHash<QString, std::size_t> byKey[3];
-    // An empty budget type or unit is compared as the text " null ".
-    const auto key = [](const core::Value& tipoorc, const core::Value& empresa) {
-        const auto text = [](const core::Value& v) { return v.isNull() ? u" null "_s : v.toString(); };
-        return text(tipoorc) + u'\x1f' + text(empresa);
-    };
     // An allocation without economic class is not personnel expense: it goes with the
     // other classes.
     const QString joins = u" join desdis b on a.ficha=b.ficha join vincodigo v on v.vingrupo=b.vingrupo and "
@@ -313,7 +315,7 @@ void TrialBalanceEntries::budgetTypePasses()
         query->execute();
         while (query->next()) {
             const auto p = static_cast<std::size_t>(query->value(0).toInt());
-            const QString k = key(query->value(1), query->value(2));
+            const QString k = keyOf(query->value(1), query->value(2));  // budget type and unit
             const double amount = query->value(3).toDouble();
             const auto found = byKey[p].constFind(k);
             if (found == byKey[p].cend()) {
@@ -353,8 +355,7 @@ void TrialBalanceEntries::readLedger()
     while (query->next()) {
         const QString balco = query->value(0).toString();
         const core::Value empresa = query->value(1);
-        if (const QString key = balco + u'\x1f' + (empresa.isNull() ? u" null "_s : empresa.toString());
-            !accounts.contains(key)) {
+        if (const QString key = keyOf(query->value(0), empresa); !accounts.contains(key)) {
             accounts.insert(key);
             m_accountsWithEntries.emplace_back(balco, empresa);
         }
