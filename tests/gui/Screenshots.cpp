@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QTextStream>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,14 +41,21 @@ public:
     }
 };
 
-// Keeps the pages of the last statement run, for the preview's picture.
+// Keeps the pages of the last statement run and the values they print, as the window's
+// preview does, for the preview's picture.
 class KeepingSink : public veror::ReportSink {
 public:
     void deliver(const QString&, std::vector<report::Page> pages, const veror::RunContext&) override
     {
         last = std::move(pages);
     }
+    void print(const QString&, report::ReportRun& report, const veror::RunContext&) override
+    {
+        sheet.emplace(report.layout());
+        last = report.pages(&*sheet);
+    }
     std::vector<report::Page> last;
+    std::optional<report::SheetRecording> sheet;
 };
 
 void save(QWidget& widget, const QString& folder, const QString& name)
@@ -107,6 +116,7 @@ int main(int argc, char* argv[])
     veror::TFrmAnexo02 bankAccounts(registry.services(), march);
     bankAccounts.SpeedButton1Click();
     report::PreviewWindow preview(std::move(sink.last), u"Anexo 02"_s);
+    preview.setSheet(std::move(*sink.sheet));
     preview.resize(1366, 740);
     preview.show();
     preview.fitWidth();
