@@ -269,8 +269,8 @@ void TrialBalanceEntries::budgetClosing(const Decimal& e, const Decimal& v)
 void TrialBalanceEntries::budgetTypePasses()
 {
     // Account 325101 splits by expense class: other than personnel (321102), personnel
-    // (321104), and personnel of code 3.1.90.13 (321105); the classes are told apart in
-    // one reading of the commitments and one of the payments.
+    // (321104), and personnel of code 3.1.90.13 (321105), each by budget type and unit:
+    // what was committed and not paid in the year.
     struct Pass {
         QString account;
         QString description;
@@ -281,49 +281,65 @@ void TrialBalanceEntries::budgetTypePasses()
         {u"321104"_s, u"Parte transf. da conta 325101"_s, false},
         {u"321105"_s, u"Empenhada no exercício"_s, true},
     };
-    const QString pass = u"case when b.catec like '3.1.90.13%' then 2 when b.catec like '3.1%' then 1 else 0 end"_s;
     struct Row {
         QString tipoorc;
         double credit = 0;  // committed
         double debit = 0;   // paid
     };
     std::vector<Row> rows[3];
-    QHash<QString, std::size_t> byKey[3];
-    // An allocation without economic class is not personnel expense: it goes with the
-    // other classes.
-    const QString joins = u" join desdis b on a.ficha=b.ficha join vincodigo v on v.vingrupo=b.vingrupo and "
-                          u"v.vincodigo=b.vincodigo where b.extra='N'"_s;
-    const QString grouping = u" %F group by 1, 2, 3"_s;
+    // Each ordinary allocation's class and its row: budget type and unit. An allocation
+    // without economic class is not personnel expense: it goes with the other classes.
+    // The allocations are few; the commitments and payments are many, so the engine sums
+    // them by allocation alone and the sums are put together here.
+    struct Share {
+        std::size_t pass;
+        std::size_t row;
+    };
+    QMultiHash<int, Share> shares;
+    {
+        fb::Query allocations(
+            m_connection,
+            u"select b.ficha, case when b.catec like '3.1.90.13%' then 2 when b.catec like '3.1%' then 1"
+            u" else 0 end, b.tipoorc, v.empresa from desdis b join vincodigo v on v.vingrupo = "
+            u"b.vingrupo and v.vincodigo = b.vincodigo where b.extra = 'N' and b.ficha is not null"_s);
+        allocations.execute();
+        QHash<QString, std::size_t> byKey[3];
+        while (allocations.next()) {
+            const auto p = static_cast<std::size_t>(allocations.value(1).toInt());
+            const QString key = keyOf(allocations.value(2), allocations.value(3));
+            auto found = byKey[p].constFind(key);
+            if (found == byKey[p].cend()) {
+                found = byKey[p].insert(key, rows[p].size());
+                rows[p].push_back({allocations.value(2).toString()});
+            }
+            shares.insert(allocations.value(0).toInt(), {p, *found});
+        }
+    }
     struct Reading {
         QString sql;
         bool payments;
     };
     const Reading readings[] = {
-        {u"select "_s + pass + u", b.tipoorc, v.empresa, cast(sum(a.vadem) as double precision) from despes a"_s + joins
-             + u" and "_s + core::sql::before(u"a.datae"_s, u"L1"_s) + grouping,
+        {u"select a.ficha, cast(sum(a.vadem) as double precision) from despes a where a.ficha is not null and "_s
+             + core::sql::before(u"a.datae"_s, u"L1"_s) + u" %F group by 1"_s,
          false},
-        // The payments of the view of paid amounts (completed orders), read from its
-        // tables: the view joins the allocation once more, for nothing here.
-        {u"select "_s + pass
-             + u", b.tipoorc, v.empresa, cast(sum(i.valor) as double precision) from ordpagemp i"
-               u" join ordpag o on o.ordpg = i.ordpg join despes a on a.pkemp = i.pkemp"_s
-             + joins + u" and o.comp = 'S' and "_s + core::sql::before(u"o.dtpag"_s, u"L1"_s) + grouping,
+        // The payments of the completed orders, read from the orders' tables.
+        {u"select a.ficha, cast(sum(i.valor) as double precision) from ordpagemp i"
+         u" join ordpag o on o.ordpg = i.ordpg join despes a on a.pkemp = i.pkemp"
+         u" where a.ficha is not null and o.comp = 'S' and "_s
+             + core::sql::before(u"o.dtpag"_s, u"L1"_s) + u" %F group by 1"_s,
          true},
     };
     for (const Reading& reading : readings) {
         const auto query = prepare(m_connection, reading.sql, m_vinculo, u"A"_s, m_first, m_last);
         query->execute();
         while (query->next()) {
-            const auto p = static_cast<std::size_t>(query->value(0).toInt());
-            const QString k = keyOf(query->value(1), query->value(2));  // budget type and unit
-            const double amount = query->value(3).toDouble();
-            const auto found = byKey[p].constFind(k);
-            if (found == byKey[p].cend()) {
-                byKey[p].insert(k, rows[p].size());
-                rows[p].push_back({query->value(1).toString(), 0, 0});
+            const double amount = query->value(1).toDouble();
+            const auto [first, end] = shares.equal_range(query->value(0).toInt());
+            for (auto share = first; share != end; ++share) {
+                Row& row = rows[share->pass][share->row];
+                (reading.payments ? row.debit : row.credit) += amount;
             }
-            Row& row = rows[p][byKey[p].value(k)];
-            (reading.payments ? row.debit : row.credit) += amount;
         }
     }
     for (std::size_t p = 0; p < 3; ++p) {
