@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
         sheet.finish();
     } else {
         report::PdfExporter pdf(path, u"Benchmark"_s);
-        pages = engine.stream([&](report::Page&& page) { pdf.add(page); });
+        pages = engine.stream([&](report::Page&& page) { pdf.add(std::move(page)); });
         pdf.finish();
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;

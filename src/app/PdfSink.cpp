@@ -28,7 +28,7 @@ void PdfSink::print(const QString& name, report::ReportRun& report, const veror:
     if (m_formats.xlsx)
         sheet.emplace(sheetPath, name, report.layout());
     if (pdf)
-        report.stream([&pdf](report::Page&& page) { pdf->add(page); }, sheet ? &*sheet : nullptr);
+        report.stream([&pdf](report::Page&& page) { pdf->add(std::move(page)); }, sheet ? &*sheet : nullptr);
     else
         report.tabulate(*sheet);
     if (sheet)

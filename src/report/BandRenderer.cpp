@@ -123,12 +123,12 @@ double BandRenderer::bottomOf(const Printed& printed, double shift)
     return e.y + shift + e.height + printed.growth;
 }
 
-void BandRenderer::appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid)
+void BandRenderer::appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid) const
 {
     const Element& e = *printed.bound->element;
     const QRectF rect(e.x, e.y + shift, e.width, e.height);
     const double toBottom = bandHeight - rect.top();
-    if (printsText(e.kind) && e.kind != ElementKind::Variable && !printed.text.isEmpty())
+    if (m_withCells && printsText(e.kind) && e.kind != ElementKind::Variable && !printed.text.isEmpty())
         laid.cells.push_back(
             printedCell(e, rect, printed.text, printed.value, printed.fromValue, *printed.bound->formatter));
     switch (e.kind) {

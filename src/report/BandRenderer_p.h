@@ -28,9 +28,12 @@ struct LaidBand {
 // it holds: its height is the least one.
 class BandRenderer {
 public:
-    // `otherRows`: the first row of every pipeline other than the main one.
-    BandRenderer(const BoundReport& report, const std::map<const Pipeline*, std::vector<core::Value>>& otherRows)
-        : m_report(report), m_otherRows(otherRows)
+    // `otherRows`: the first row of every pipeline other than the main one. `withCells`:
+    // the laid bands carry their printed cells, for a spreadsheet; reading the amount back
+    // from every printed text is a good part of the layout, wasted on pages alone.
+    BandRenderer(const BoundReport& report, const std::map<const Pipeline*, std::vector<core::Value>>& otherRows,
+                 bool withCells)
+        : m_report(report), m_otherRows(otherRows), m_withCells(withCells)
     {}
 
     // Null when the band's hook hid it. `repeated`: a group header printed again on a page
@@ -54,10 +57,11 @@ private:
     static bool wrapsInCell(const Element& element, const QString& text);
     static double shiftOf(const Element& element, const std::vector<Printed>& printed);
     static double bottomOf(const Printed& printed, double shift);
-    static void appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid);
+    void appendItems(const Printed& printed, double shift, double bandHeight, LaidBand& laid) const;
 
     const BoundReport& m_report;
     const std::map<const Pipeline*, std::vector<core::Value>>& m_otherRows;
+    const bool m_withCells;
 };
 
 }  // namespace report

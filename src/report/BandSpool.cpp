@@ -97,7 +97,11 @@ void BandSpool::append(const LaidBand& band)
         m_record.append(reinterpret_cast<const char*>(item.text.constData()), item.text.size() * sizeof(char16_t));
     }
     const qint64 end = m_offsets.empty() ? 0 : m_offsets.back() + m_recordSizes.back();
-    m_device->seek(end);
+    // While bands are only written, the file's own buffer gathers them: seeking would
+    // flush it, one write to the disk per band.
+    if (!m_atEnd)
+        m_device->seek(end);
+    m_atEnd = true;
     m_offsets.push_back(end);
     m_recordSizes.push_back(m_record.size());
     m_device->write(m_record);
@@ -106,6 +110,7 @@ void BandSpool::append(const LaidBand& band)
 LaidBand BandSpool::read(int index)
 {
     m_device->seek(m_offsets.at(index));
+    m_atEnd = false;
     m_record.resize(m_recordSizes.at(index));
     m_device->read(m_record.data(), m_record.size());
 

@@ -31,6 +31,7 @@ private:
     QIODevice* m_device = nullptr;
     std::vector<qint64> m_offsets;      // where each band's record starts
     std::vector<qint64> m_recordSizes;  // and its length
+    bool m_atEnd = true;                // the device stands where the next band goes
     QByteArray m_record;                // the band being written or read
     std::vector<Font> m_fonts;          // the spool names a text's font by its index here
 };

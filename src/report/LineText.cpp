@@ -2,11 +2,13 @@
 
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QVarLengthArray>
 
 #include <array>
+#include <cmath>
 #include <deque>
 
 namespace report {
@@ -71,45 +73,80 @@ FontGlyphs& glyphsOf(const QPainter& painter, const Font& font)
     return added;
 }
 
+bool writesPdf(const QPainter& painter)
+{
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
 }  // namespace
 
-void drawLineText(QPainter& painter, const Font& font, const QRectF& rect, HAlign align, const QString& text)
+LineTextBatch::LineTextBatch(QPainter& painter) : m_painter(painter), m_pdf(writesPdf(painter))
+{}
+
+void LineTextBatch::drawByQt(const QRectF& rect, HAlign align, const QString& text)
 {
-    const auto drawByQt = [&] {
-        painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-    };
+    flush();
+    m_painter.drawText(rect, alignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+}
+
+void LineTextBatch::add(const Font& font, const QRectF& rect, HAlign align, const QString& text)
+{
     // The glyphs of a text are the glyphs of its characters only in a family without
     // ligatures: Liberation Sans, the layouts' own, is one. Qt sizes fonts by the vertical
     // resolution; a device whose two resolutions differ (a printer's 1200 x 600) is left
     // to its own layout too.
     static const QString plainFamily = Font().family;
-    if (font.family != plainFamily || painter.device()->logicalDpiX() != painter.device()->logicalDpiY())
-        return drawByQt();
-    FontGlyphs& table = glyphsOf(painter, font);
-    QVarLengthArray<quint32, 64> glyphs;
-    QVarLengthArray<QPointF, 64> positions;
-    const double ascent = table.raw.ascent();
+    if (font.family != plainFamily || m_painter.device()->logicalDpiX() != m_painter.device()->logicalDpiY())
+        return drawByQt(rect, align, text);
+    if (!m_glyphs.isEmpty() && !(m_font == font))
+        flush();  // before the table of fonts may make room for this one
+    FontGlyphs& table = glyphsOf(m_painter, font);
     double width = 0;  // of the whole text, blanks at either end included: Qt aligns it so
     for (const QChar c : text) {
         if (!plainLatin1(c.unicode()) || !table.lookUp(c.unicode()))
-            return drawByQt();
-        glyphs.append(table.glyphs[c.unicode()]);
-        positions.append(QPointF(width, ascent));
+            return drawByQt(rect, align, text);
         width += table.advances[c.unicode()];
     }
-    if (glyphs.isEmpty())
+    if (text.isEmpty())
         return;
+    if (m_glyphs.isEmpty()) {
+        m_font = font;
+        m_rawFont = table.raw;
+    }
     // The same arithmetic as Qt's own layout of a single line, so the glyphs land on the same points.
     double dx = 0;
     if (align == HAlign::Right)
         dx = rect.width() - width;
     else if (align == HAlign::Center)
         dx = (rect.width() - width) / 2;
-    const double dy = (rect.height() - (ascent + table.raw.descent())) / 2;
+    const double ascent = table.raw.ascent();
+    const QPointF origin(rect.x() + dx, rect.y() + (rect.height() - (ascent + table.raw.descent())) / 2);
+    // A PDF writes every glyph's place as a number. In whole device units (1/1200 inch,
+    // 0.02 mm, far below what an eye or a printer tells apart) the numbers are short: a
+    // third less text for the writer to format and compress.
+    double advance = 0;
+    for (const QChar c : text) {
+        const QPointF place = origin + QPointF(advance, ascent);
+        m_glyphs.append(table.glyphs[c.unicode()]);
+        m_positions.append(m_pdf ? QPointF(std::round(place.x()), std::round(place.y())) : place);
+        advance += table.advances[c.unicode()];
+    }
+    // A raster device antialiases a run of many lines a shade otherwise than each line
+    // alone: there every line is drawn at once, as Qt would.
+    if (!m_pdf)
+        flush();
+}
+
+void LineTextBatch::flush()
+{
+    if (m_glyphs.isEmpty())
+        return;
     QGlyphRun run;
-    run.setRawFont(table.raw);
-    run.setRawData(glyphs.constData(), positions.constData(), static_cast<int>(glyphs.size()));
-    painter.drawGlyphRun(QPointF(rect.x() + dx, rect.y() + dy), run);
+    run.setRawFont(m_rawFont);
+    run.setRawData(m_glyphs.constData(), m_positions.constData(), static_cast<int>(m_glyphs.size()));
+    m_painter.drawGlyphRun(QPointF(), run);
+    m_glyphs.clear();
+    m_positions.clear();
 }
 
 }  // namespace report

@@ -55,8 +55,11 @@ void paintPage(QPainter& painter, const Page& page)
     // Building a QFont and switching to it is the costly part of a text run: skip it
     // while consecutive runs share a style, as the cells of a detail line do.
     std::optional<Font> currentFont;
+    LineTextBatch texts(painter);
     for (const DrawItem& item : page.items) {
         const QRectF rect = toDevice(item.rect);
+        if (item.kind != DrawItem::Kind::Text)
+            texts.flush();
         switch (item.kind) {
         case DrawItem::Kind::Text:
             painter.setPen(Qt::black);
@@ -66,8 +69,8 @@ void paintPage(QPainter& painter, const Page& page)
             }
             // The layout has already made room for the whole text (fitText); a device whose
             // metrics differ a hair from the reference ones must not cut a digit off either:
-            // drawLineText never clips.
-            drawLineText(painter, item.font, rect, item.align, item.text);
+            // LineTextBatch never clips.
+            texts.add(item.font, rect, item.align, item.text);
             break;
         case DrawItem::Kind::Line:
             painter.setPen(QPen(Qt::black, item.penWidth * sx, Qt::SolidLine, Qt::FlatCap));
@@ -82,6 +85,7 @@ void paintPage(QPainter& painter, const Page& page)
         case DrawItem::Kind::Picture: drawPicture(painter, item.text, rect); break;
         }
     }
+    texts.flush();
     painter.restore();
 }
 

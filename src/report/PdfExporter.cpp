@@ -17,6 +17,9 @@ namespace {
 // Device units of the PDF: fine enough that rules and text land where the layout says.
 constexpr int Resolution = 1200;
 
+// Pages laid out and waiting to be written: enough to keep both threads busy.
+constexpr std::size_t PagesAhead = 4;
+
 // Qt's PDF writer compresses every finished page through fresh buffers of a few hundred
 // kilobytes. glibc takes blocks that large straight from the kernel and gives them back
 // when they are freed, so each page paid again in page faults, a third of the time of a
@@ -36,7 +39,8 @@ void keepLargeBlocksInHeap()
 
 }  // namespace
 
-PdfExporter::PdfExporter(const QString& path, const QString& title) : m_file(path), m_writer(&m_file)
+PdfExporter::PdfExporter(const QString& path, const QString& title)
+    : m_file(path), m_writer(&m_file), m_pages(PagesAhead)
 {
     keepLargeBlocksInHeap();
     m_writer.setResolution(Resolution);
@@ -44,8 +48,16 @@ PdfExporter::PdfExporter(const QString& path, const QString& title) : m_file(pat
     m_writer.setCreator(u"VER-OR"_s);
 }
 
-void PdfExporter::begin()
+PdfExporter::~PdfExporter()
 {
+    m_pages.stop();
+    if (m_writing.joinable())
+        m_writing.join();
+}
+
+void PdfExporter::begin(const Page& first)
+{
+    m_writer.setPageLayout(pageLayoutFor(first));
     if (!m_file.open(QIODevice::WriteOnly))
         throw core::Error(m_file.failureMessage());
     if (!m_painter.begin(&m_writer))
@@ -53,21 +65,53 @@ void PdfExporter::begin()
     m_started = true;
 }
 
-void PdfExporter::add(const Page& page)
+void PdfExporter::add(Page page)
 {
-    m_writer.setPageLayout(pageLayoutFor(page));
-    if (m_started)
-        m_writer.newPage();
-    else
-        begin();
-    paintPage(m_painter, page);
+    if (!m_started) {
+        begin(page);
+        m_writing = std::thread([this] { writePages(); });
+    }
+    if (!m_pages.put(std::move(page)))
+        waitForWriting();
+}
+
+// The painter ends on this thread as well: Qt keeps a thread's fonts only while it runs,
+// and the fonts are embedded in the file when the painter ends.
+void PdfExporter::writePages()
+{
+    try {
+        for (bool first = true; std::optional<Page> page = m_pages.take(); first = false) {
+            if (!first) {
+                m_writer.setPageLayout(pageLayoutFor(*page));
+                m_writer.newPage();
+            }
+            paintPage(m_painter, *page);
+        }
+    } catch (...) {
+        m_writingFailure = std::current_exception();
+        m_pages.stop();
+    }
+    m_painter.end();
+}
+
+// Waits until every page given is written; rethrows what stopped the writing.
+void PdfExporter::waitForWriting()
+{
+    m_pages.close();
+    if (m_writing.joinable())
+        m_writing.join();
+    if (m_writingFailure)
+        std::rethrow_exception(m_writingFailure);
 }
 
 void PdfExporter::finish()
 {
-    if (!m_started)
-        begin();
-    m_painter.end();
+    if (m_started) {
+        waitForWriting();
+    } else {
+        begin(Page{QSizeF(210, 297), {}, {}});
+        m_painter.end();
+    }
     m_file.commit();
 }
 

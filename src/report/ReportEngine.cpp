@@ -357,7 +357,7 @@ int ReportEngine::layOut(const std::function<void(Page&&)>* deliver, Progress* p
         other->first();
         otherRows[other] = other->eof() ? std::vector<core::Value>() : snapshot(*other);
     }
-    const BandRenderer renderer(bound, otherRows);
+    const BandRenderer renderer(bound, otherRows, listener != nullptr);
     if (progress)
         progress->start(u"Gerando o relatório"_s, 0);
 

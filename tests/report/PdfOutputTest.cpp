@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
@@ -150,8 +151,8 @@ TEST(PdfOutput, PagesStreamedFromTheEngineReadAsAWholeReport)
     const QString whole = folder.filePath(u"inteiro.pdf"_s), streamed = folder.filePath(u"por-pagina.pdf"_s);
     PdfExporter::write(trialBalancePages(data), whole, u"Razão de Teste"_s);
     PdfExporter pdf(streamed, u"Razão de Teste"_s);
-    const int count =
-        onTrialBalance(data, [&](ReportEngine& engine) { return engine.stream([&](Page&& page) { pdf.add(page); }); });
+    const int count = onTrialBalance(
+        data, [&](ReportEngine& engine) { return engine.stream([&](Page&& page) { pdf.add(std::move(page)); }); });
     pdf.finish();
 
     EXPECT_EQ(count, 2);
@@ -161,11 +162,43 @@ TEST(PdfOutput, PagesStreamedFromTheEngineReadAsAWholeReport)
     EXPECT_TRUE(text[1].startsWith(u"RAZÃO DE TESTE Página 2 de 2\n"_s)) << text[1].toStdString();
 }
 
+// The pages are written while the next ones are laid out: a layout stopped after its
+// first page (cancelled, or a failing statement) leaves the earlier file as it was and
+// no scratch file beside it.
+TEST(PdfOutput, LayoutStoppedMidwayKeepsTheEarlierFile)
+{
+    core::Dataset data = trialBalance();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"balancete.pdf"_s);
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("anterior");
+    }
+    {
+        PdfExporter pdf(path, u"Razão de Teste"_s);
+        int delivered = 0;
+        EXPECT_THROW(onTrialBalance(data,
+                                    [&](ReportEngine& engine) {
+                                        return engine.stream([&](Page&& page) {
+                                            if (++delivered == 2)
+                                                throw core::Cancelled();
+                                            pdf.add(std::move(page));
+                                        });
+                                    }),
+                     core::Cancelled);
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("anterior"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"balancete.pdf"_s});
+}
+
 TEST(PdfOutput, UnwritableFileIsNamedWhenTheFirstPageComes)
 {
     PdfExporter pdf(u"/nenhuma/pasta/relatorio.pdf"_s, u"Relatório"_s);
     try {
-        pdf.add(Page{QSizeF(210, 297), {}});
+        pdf.add(Page{QSizeF(210, 297), {}, {}});
         FAIL() << "no error";
     } catch (const core::Error& error) {
         EXPECT_EQ(error.message(),
@@ -238,7 +271,7 @@ TEST(PdfOutput, ShadingLiesBeneathTheText)
     shade.rect = QRectF(5, 8, 80, 9);
     shade.penWidth = 0;
     shade.fill = u"#dddddd"_s;
-    Page page{QSizeF(100, 30), {text, shade}};
+    Page page{QSizeF(100, 30), {text, shade}, {}};
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"sombra.pdf"_s);
