@@ -323,11 +323,12 @@ void TrialBalanceEntries::budgetTypePasses()
         {u"select a.ficha, cast(sum(a.vadem) as double precision) from despes a where a.ficha is not null and "_s
              + core::sql::before(u"a.datae"_s, u"L1"_s) + u" %F group by 1"_s,
          false},
-        // The payments of the completed orders, read from the orders' tables.
-        {u"select a.ficha, cast(sum(i.valor) as double precision) from ordpagemp i"
-         u" join ordpag o on o.ordpg = i.ordpg join despes a on a.pkemp = i.pkemp"
-         u" where a.ficha is not null and o.comp = 'S' and "_s
-             + core::sql::before(u"o.dtpag"_s, u"L1"_s) + u" %F group by 1"_s,
+        // The payments of the completed orders, read from the orders' tables: summed by
+        // commitment first, each commitment then read once for its allocation.
+        {u"select a.ficha, cast(sum(p.paid) as double precision) from (select i.pkemp, sum(i.valor) paid"
+         u" from ordpagemp i join ordpag o on o.ordpg = i.ordpg where o.comp = 'S' and "_s
+             + core::sql::before(u"o.dtpag"_s, u"L1"_s)
+             + u" group by i.pkemp) p join despes a on a.pkemp = p.pkemp where a.ficha is not null %F group by 1"_s,
          true},
     };
     for (const Reading& reading : readings) {
