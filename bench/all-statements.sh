@@ -85,11 +85,13 @@ if [ ! -f "$database" ]; then
   mkdir -p "$root/ARQ$year"
   "$build/db/kalda-demo" --ano "$year" --porte grande --lancamentos 1000000 --saida "$root/ARQ$year" >&2
 fi
-# The year's own page cache, 8,192 pages: what the program asks of the embedded engine,
-# and what a server takes only from the database or from its own configuration (a
-# server's attachments cannot ask for it). Without it the server runs on its default of
-# 2,048 pages and the comparison measures the cache, not the network.
-gfix -user SYSDBA -buffers 8192 "$database"
+# The embedded runs take the cache the program asks for, as a user's year names none of
+# its own; the server runs take the year's own, 8,192 pages, as the README tells a
+# server's administrator (a server's attachments cannot ask for a cache): without it the
+# server runs on its default of 2,048 pages and the comparison measures the cache, not
+# the network.
+year_cache() { gfix -user SYSDBA -buffers "$1" "$database"; }
+year_cache 0
 local_program=$here/out/bench/grande/prog$year
 server_program=$here/out/bench/grande/prog-server$year
 install_program "$local_program"
@@ -106,6 +108,7 @@ run_package "embedded, $cores workers" "$local_program" "$cores"
 parallel=$seconds
 parallel_peak=$peak_mb
 
+year_cache 8192
 started_server=no
 if ! scripts/firebird-server status >/dev/null 2>&1; then scripts/firebird-server start; started_server=yes; fi
 run_package "server 127.0.0.1, $cores workers" "$server_program" "$cores"

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
 using namespace Qt::StringLiterals;
 using core::Decimal;
 using testing_support::ScratchDatabase;
@@ -30,6 +33,32 @@ TEST(FirebirdConnection, QuotesTypedByTheUserStayInsideTheValue)
         select.bind(u"V"_s, typed);
         EXPECT_EQ(select.scalar().toInt(), 0) << typed.toStdString();
     }
+    fb::Query count(db.connection(), u"SELECT COUNT(*) FROM T"_s);
+    EXPECT_EQ(count.scalar().toInt(), 1);
+}
+
+// The embedded engine keeps one page cache per attachment: while this program is in a
+// year's file, another program (here the engine's own query tool, on the same root) gets
+// in beside it and reads what this one committed; with a cache shared within the
+// process the engine would hold the file for this program alone.
+TEST(FirebirdConnection, EmbeddedEngineLetsAnotherProgramInBeside)
+{
+    ScratchDatabase db;
+    db.run(u"CREATE TABLE T (N INTEGER)"_s);
+    db.run(u"INSERT INTO T VALUES (42)"_s);
+    const QString root = qEnvironmentVariable("FIREBIRD");
+    ASSERT_TRUE(root.contains(u"/ver-or/firebird-"_s)) << root.toStdString();
+
+    QProcess isql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"FIREBIRD"_s, root);
+    isql.setProcessEnvironment(environment);
+    isql.start(u"isql-fb"_s, {u"-q"_s, u"-user"_s, u"SYSDBA"_s, db.path()});
+    isql.write("SELECT 'N=' || N FROM T;\n");
+    isql.closeWriteChannel();
+    ASSERT_TRUE(isql.waitForFinished(30000));
+    const QString output = QString::fromUtf8(isql.readAllStandardOutput() + isql.readAllStandardError());
+    EXPECT_TRUE(output.contains(u"N=42"_s)) << output.toStdString();
     fb::Query count(db.connection(), u"SELECT COUNT(*) FROM T"_s);
     EXPECT_EQ(count.scalar().toInt(), 1);
 }

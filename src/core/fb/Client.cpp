@@ -1,5 +1,7 @@
 #include "Client.h"
 
+#include "EngineRoot.h"
+
 #include <firebird/Interface.h>
 
 #include <QStringDecoder>
@@ -32,6 +34,7 @@ QString Client::platformLibraryName(const QString& configured)
 
 Client::Client(const QString& fileName) : m_library(fileName)
 {
+    EngineRoot::useForEmbeddedEngine();  // before the library loads and reads its root
     const auto getMaster = reinterpret_cast<GetMaster>(m_library.resolve("fb_get_master_interface"));
     m_interpret = reinterpret_cast<Interpret>(m_library.resolve("fb_interpret"));
     if (!getMaster || !m_interpret)
@@ -61,6 +64,7 @@ QString Client::version() const
 
 bool Client::isAvailable(const QString& configured)
 {
+    EngineRoot::useForEmbeddedEngine();
     QLibrary library(platformLibraryName(configured));
     return library.load() && library.resolve("fb_get_master_interface");
 }

@@ -7,13 +7,14 @@ using namespace Qt::StringLiterals;
 namespace fb {
 namespace {
 
-// The engine's page cache asked for by the program's attachments: 8,192 pages (64 MB of
-// 8 KB pages) instead of the engine's default of 2,048. The statements read the year's
-// large tables over and over; with the default cache, and more so with several
-// statements at once, the engine spends its time replacing pages. The first attachment
-// sets the cache of the database; later ones share it. Only the embedded engine takes it
-// from an attachment: a server keeps the cache of the database or of its configuration.
-constexpr const char* CacheSetting = "DefaultDbCachePages = 8192";
+// The engine's page cache asked for by each of the program's attachments: 4,096 pages
+// (32 MB of 8 KB pages) instead of the engine's default of 2,048. The statements read the
+// year's large tables over and over; with the default cache the engine spends its time
+// replacing pages. The embedded engine keeps a cache per attachment (EngineRoot), so a
+// batch run's workers each have theirs. Only the embedded engine takes it from an
+// attachment, and only when the database names none of its own: a server keeps the
+// cache of the database or of its configuration.
+constexpr const char* CacheSetting = "DefaultDbCachePages = 4096";
 
 void addText(Firebird::ThrowStatusWrapper* status, Firebird::IXpbBuilder* dpb, unsigned char tag, const QString& text)
 {
