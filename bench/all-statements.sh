@@ -3,7 +3,8 @@
 # entries), every statement of the year in one batch run, measured side by side:
 #   - embedded engine, one worker (the time each statement took is listed);
 #   - embedded engine, one worker per core (--trabalhadores, default);
-#   - the Firebird server on 127.0.0.1 (server mode of KALDA.INI), one worker per core;
+#   - the Firebird server on 127.0.0.1 (server mode of KALDA.INI), one worker per core,
+#     with a page cache per attachment as the README advises;
 #   - the same server with an office network's round trips, 1 ms more per round trip: a
 #     server of its own in a private network namespace whose loopback delays every
 #     packet by 0.5 ms (tc netem; needs root, never touches the machine's own
@@ -69,7 +70,7 @@ if [ "${3:-}" = --inside-namespace ]; then
   ip link set lo up
   tc qdisc add dev lo root netem delay 0.5ms
   lock=$(mktemp -d)
-  FIREBIRD_LOCK=$lock /usr/sbin/firebird >/dev/null 2>&1 &
+  FIREBIRD=$SERVER_ROOT FIREBIRD_LOCK=$lock /usr/sbin/firebird >/dev/null 2>&1 &
   server=$!
   for _ in $(seq 1 100); do (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null && break; sleep 0.1; done
   run_package "server 127.0.0.1 + 1 ms round trips, ${4} workers" "$here/out/bench/grande/prog-server$year" "$4"
@@ -108,9 +109,20 @@ run_package "embedded, $cores workers" "$local_program" "$cores"
 parallel=$seconds
 parallel_peak=$peak_mb
 
+# The server as the README tells the administrator of a server that serves several
+# workers: one page cache per attachment, as the program gives its embedded engine (the
+# server runs on the program's own engine root, made by the runs above), and the year's
+# own cache. The tests' server (one shared cache) steps aside meanwhile.
 year_cache 8192
-started_server=no
-if ! scripts/firebird-server status >/dev/null 2>&1; then scripts/firebird-server start; started_server=yes; fi
+export SERVER_ROOT
+SERVER_ROOT=$(ls -td "${XDG_CACHE_HOME:-$HOME/.cache}"/ver-or/firebird-*/ | head -n 1)
+tests_server=stopped
+if scripts/firebird-server status >/dev/null 2>&1; then tests_server=running; fi
+scripts/firebird-server restart  # registers the program's user
+scripts/firebird-server stop
+FIREBIRD=$SERVER_ROOT /usr/sbin/firebird >/dev/null 2>&1 &
+server_pid=$!
+for _ in $(seq 1 100); do (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null && break; sleep 0.1; done
 run_package "server 127.0.0.1, $cores workers" "$server_program" "$cores"
 server=$seconds
 
@@ -129,7 +141,9 @@ else
   delayed=$seconds
   kill "$proxy"
 fi
-if [ "$started_server" = yes ]; then scripts/firebird-server stop; fi
+kill -KILL "$server_pid"
+wait "$server_pid" 2>/dev/null || true
+if [ "$tests_server" = running ]; then scripts/firebird-server start; fi
 
 ratio() { echo "scale=2; $1 / $2" | bc; }
 echo
