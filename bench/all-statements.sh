@@ -45,7 +45,7 @@ run_package() {  # label program workers [listed]
   output=$(mktemp -d)
   times=$(mktemp)
   start=$(date +%s.%N)
-  /usr/bin/time -f '%M' -o "$output/peak-kb" "$2/tcemv8" --todos --mes 12 --sim-anual --trabalhadores "$3" \
+  /usr/bin/time -f '%M %U %S' -o "$output/peak-kb" "$2/tcemv8" --todos --mes 12 --sim-anual --trabalhadores "$3" \
     --saida "$output" 2>"$output/messages" |
     while IFS= read -r line; do printf '%s %s\n' "$(date +%s.%N)" "$line"; done > "$times" || true
   end=$(date +%s.%N)
@@ -58,9 +58,13 @@ run_package() {  # label program workers [listed]
     grep -v '^ *$' "$output/messages" | sed 's/^/  /' || true
   fi
   seconds=$(echo "$end - $start" | bc)
-  # time's last line holds the figure (a line before it tells a non-zero exit status).
-  peak_mb=$(( $(tail -n 1 "$output/peak-kb") / 1024 ))
-  printf '%-44s %3d PDFs %6.1f s  peak %4d MB\n' "$1" "$(find "$output" -name '*.pdf' | wc -l)" "$seconds" "$peak_mb"
+  # time's last line holds the figures (a line before it tells a non-zero exit status):
+  # the peak memory and the CPU time of the program (the engine's work, embedded).
+  local peak_kb user system
+  read -r peak_kb user system < <(tail -n 1 "$output/peak-kb")
+  peak_mb=$((peak_kb / 1024))
+  printf '%-44s %3d PDFs %6.1f s  peak %4d MB  CPU %5.1f s\n' "$1" "$(find "$output" -name '*.pdf' | wc -l)" \
+    "$seconds" "$peak_mb" "$(echo "$user + $system" | bc)"
   rm -rf "$output" "$times"
 }
 

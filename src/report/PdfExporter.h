@@ -37,7 +37,7 @@ public:
     ~PdfExporter();
 
     // The file is opened with the first page; that is where an unwritable path throws.
-    // A page that could not be written throws here, with a later page, or at finish().
+    // A page that could not be written throws with a later page or at finish().
     void add(Page page);
     // Waits for the pages to be written, completes the file and puts it in place. A
     // report without pages still makes a file of one blank page.

@@ -1,5 +1,7 @@
 #include "core/fb/EngineRoot.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,19 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void write(const QString& path, const QByteArray& contents)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using unit_testing::readFile;
+using unit_testing::writeFile;
 
 // An installation as the packages lay it out: settings, plugins, messages, character sets.
 struct Installation {
@@ -32,12 +23,12 @@ struct Installation {
 
     Installation()
     {
-        write(root + u"/firebird.conf"_s,
-              "# settings\nServerMode = Super\nDefaultDbCachePages = 1024\nWireCrypt = Enabled\n");
-        write(root + u"/plugins/libEngine12.so"_s, "engine");
-        write(root + u"/firebird.msg"_s, "messages");
-        write(root + u"/intl/fbintl.conf"_s, "intl_module = fbintl { filename = $(root)/intl/fbintl }\n");
-        write(root + u"/intl/libfbintl.so"_s, "character sets");
+        writeFile(root + u"/firebird.conf"_s,
+                  "# settings\nServerMode = Super\nDefaultDbCachePages = 1024\nWireCrypt = Enabled\n");
+        writeFile(root + u"/plugins/libEngine12.so"_s, "engine");
+        writeFile(root + u"/firebird.msg"_s, "messages");
+        writeFile(root + u"/intl/fbintl.conf"_s, "intl_module = fbintl { filename = $(root)/intl/fbintl }\n");
+        writeFile(root + u"/intl/libfbintl.so"_s, "character sets");
     }
 };
 
@@ -52,19 +43,19 @@ TEST(EngineRoot, IsTheInstallationButForTheEnginesMode)
     ASSERT_TRUE(root);
     EXPECT_TRUE(root->startsWith(cache.path() + u"/firebird-"_s)) << root->toStdString();
 
-    const QString settings = QString::fromUtf8(read(*root + u"/firebird.conf"_s));
+    const QString settings = QString::fromUtf8(readFile(*root + u"/firebird.conf"_s));
     EXPECT_FALSE(settings.contains(u"ServerMode = Super\n"_s)) << settings.toStdString();
     EXPECT_TRUE(settings.endsWith(u"\nServerMode = SuperClassic\n"_s)) << settings.toStdString();
     EXPECT_TRUE(settings.contains(u"DefaultDbCachePages = 1024\nWireCrypt = Enabled\n"_s)) << settings.toStdString();
 
     EXPECT_EQ(QFileInfo(*root + u"/plugins"_s).symLinkTarget(),
               QFileInfo(installation.root + u"/plugins"_s).filePath());
-    EXPECT_EQ(read(*root + u"/plugins/libEngine12.so"_s), "engine");
-    EXPECT_EQ(read(*root + u"/firebird.msg"_s), "messages");
+    EXPECT_EQ(readFile(*root + u"/plugins/libEngine12.so"_s), "engine");
+    EXPECT_EQ(readFile(*root + u"/firebird.msg"_s), "messages");
     for (const QString& file : {u"fbintl.conf"_s, u"libfbintl.so"_s}) {
         const QFileInfo copied(*root + u"/intl/"_s + file);
         EXPECT_FALSE(copied.isSymLink()) << file.toStdString();
-        EXPECT_EQ(read(copied.filePath()), read(installation.root + u"/intl/"_s + file)) << file.toStdString();
+        EXPECT_EQ(readFile(copied.filePath()), readFile(installation.root + u"/intl/"_s + file)) << file.toStdString();
     }
     // Nothing half made is left beside it.
     EXPECT_EQ(QDir(cache.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
@@ -80,17 +71,17 @@ TEST(EngineRoot, IsMadeOnceAndAnewWhenTheInstallationChanges)
     ASSERT_TRUE(first);
     EXPECT_EQ(fb::EngineRoot::prepare(installation.root, cache.path()), first);
 
-    write(installation.root + u"/intl/libfbintl.so"_s, "character sets, version 2");
+    writeFile(installation.root + u"/intl/libfbintl.so"_s, "character sets, version 2");
     const std::optional<QString> upgraded = fb::EngineRoot::prepare(installation.root, cache.path());
     ASSERT_TRUE(upgraded);
     EXPECT_NE(upgraded, first);
-    EXPECT_EQ(read(*upgraded + u"/intl/libfbintl.so"_s), "character sets, version 2");
+    EXPECT_EQ(readFile(*upgraded + u"/intl/libfbintl.so"_s), "character sets, version 2");
 
-    write(installation.root + u"/firebird.conf"_s, "ServerMode = Super\nDefaultDbCachePages = 4096\n");
+    writeFile(installation.root + u"/firebird.conf"_s, "ServerMode = Super\nDefaultDbCachePages = 4096\n");
     const std::optional<QString> resettled = fb::EngineRoot::prepare(installation.root, cache.path());
     ASSERT_TRUE(resettled);
     EXPECT_NE(resettled, upgraded);
-    EXPECT_TRUE(read(*resettled + u"/firebird.conf"_s).startsWith("\nDefaultDbCachePages = 4096\n"));
+    EXPECT_TRUE(readFile(*resettled + u"/firebird.conf"_s).startsWith("\nDefaultDbCachePages = 4096\n"));
 }
 
 TEST(EngineRoot, NoneWhereThereIsNoInstallationOrNoRoomForIt)
