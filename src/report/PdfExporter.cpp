@@ -51,8 +51,8 @@ PdfExporter::PdfExporter(const QString& path, const QString& title)
 PdfExporter::~PdfExporter()
 {
     m_pages.stop();
-    if (m_writing.joinable())
-        m_writing.join();
+    if (m_writing)
+        m_writing->wait();
 }
 
 void PdfExporter::begin(const Page& first)
@@ -69,7 +69,9 @@ void PdfExporter::add(Page page)
 {
     if (!m_started) {
         begin(page);
-        m_writing = std::thread([this] { writePages(); });
+        // A Qt thread, not a bare one: Qt's PDF writer starts timers, which need one.
+        m_writing.reset(QThread::create([this] { writePages(); }));
+        m_writing->start();
     }
     if (!m_pages.put(std::move(page)))
         waitForWriting();
@@ -98,8 +100,8 @@ void PdfExporter::writePages()
 void PdfExporter::waitForWriting()
 {
     m_pages.close();
-    if (m_writing.joinable())
-        m_writing.join();
+    if (m_writing)
+        m_writing->wait();
     if (m_writingFailure)
         std::rethrow_exception(m_writingFailure);
 }

@@ -8,9 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <QThread>
 
 #include <exception>
-#include <thread>
+#include <memory>
 #include <vector>
 
 namespace report {
@@ -55,7 +56,7 @@ private:
     QPainter m_painter;
     bool m_started = false;
     PageHandoff m_pages;
-    std::thread m_writing;
+    std::unique_ptr<QThread> m_writing;
     std::exception_ptr m_writingFailure;
 };
 
